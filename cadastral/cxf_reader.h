@@ -1,0 +1,71 @@
+// Streaming reader of CXF map sheets for the converters: one record at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cxf_records.h"
+#include "platform/win/text_file.h"
+
+namespace cxf {
+
+// Longest piece a converter reads at once, line end included.
+inline constexpr std::size_t kLineChars = 99;
+
+enum class Keyword {
+    End,            // the end of the file: no record
+    Mappa,
+    QuadroUnione,   // "QUADRO D'UNIONE", only with ReaderRules::indexMapHeader
+    Bordo,
+    Testo,
+    Simbolo,
+    Fiduciale,
+    Linea,
+};
+
+struct ReaderRules {
+    bool indexMapHeader = false;          // Gauss-Boaga and geographic runs
+    bool skipTestoSimboloLineaBs = false; // console converter: those three backslash forms are not read
+};
+
+// Tests each line against the keywords in their order, reads a matched
+// record's fixed value lines at once and leaves the vertices to the caller,
+// who reads exactly as many as the record's counts say with ReadVertex.
+class CxfReader {
+public:
+    CxfReader(win::TextFile& in, ReaderRules rules);
+
+    // Reads on to the next record and returns its keyword; End at end of file.
+    Keyword Next();
+
+    const CxfHeader& Header() const { return header_; }
+    const CxfBordo& Bordo() const { return bordo_; }
+    const CxfTesto& Testo() const { return testo_; }
+    const CxfSimbolo& Simbolo() const { return simbolo_; }
+    const CxfFiduciale& Fiduciale() const { return fiduciale_; }
+    const CxfLinea& Linea() const { return linea_; }
+
+    // One vertex of the current BORDO or LINEA: an X line then a Y line, each
+    // less its line end. False when the file ends first.
+    bool ReadVertex(std::string& x, std::string& y);
+
+    // The file ended inside the last record read (value lines or vertices).
+    bool Truncated() const { return truncated_; }
+
+private:
+    bool ReadValue(std::string& value);
+
+    win::TextFile& in_;
+    ReaderRules rules_;
+    std::string line_;
+    bool truncated_ = false;
+    CxfHeader header_;
+    CxfBordo bordo_;
+    CxfTesto testo_;
+    CxfSimbolo simbolo_;
+    CxfFiduciale fiduciale_;
+    CxfLinea linea_;
+};
+
+}  // namespace cxf

@@ -1,0 +1,26 @@
+// Value forms of CXF lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cxf {
+
+// The line less its trailing line end ('\n', and '\r' before it).
+std::string_view WithoutLineEnd(std::string_view line);
+
+// Every blank, tab, CR and LF removed, wherever they stand.
+std::string WithoutBlanks(std::string_view text);
+
+// Blank, tab, CR and LF removed at both ends.
+std::string_view Trimmed(std::string_view text);
+
+// atoi's form: leading white space, an optional sign, digits up to the first
+// other character; 0 when there are none. Saturates instead of overflowing.
+std::int64_t ParseInteger(std::string_view text);
+
+// atof's form in the C locale ('.' decimal point): 0 when no number starts the text.
+double ParseDecimal(std::string_view text);
+
+}  // namespace cxf

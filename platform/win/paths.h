@@ -1,0 +1,19 @@
+// Windows paths of the suite resolved inside the prefix (Wine's layout).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace win {
+
+// $WINEPREFIX, or ~/.wine when it is unset.
+std::string PrefixDir();
+
+// Host path for a Windows path such as "c:\Parcelio\param.txt": drive C: is
+// <prefix>/drive_c, '\' and '/' both separate, and every component that exists
+// is matched without regard to case; a missing component keeps its spelling.
+// A path that already starts with '/' is a host path and is matched the same
+// way from the root.
+std::string ResolvePath(std::string_view windowsPath);
+
+}  // namespace win
