@@ -1,7 +1,8 @@
 // A file in the platform's text mode: CR LF on disk, '\n' in memory.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,21 +20,32 @@ public:
     // Opens a Windows path (resolved in the prefix) or a host path. Fails for
     // a folder, as the platform does. Write creates or empties the file.
     bool Open(std::string_view path, Mode mode);
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return fd_ >= 0; }
 
     // fgets with a buffer of maxChars + 1: at most maxChars characters, the
-    // '\n' included when it fits; CR LF reads as '\n'. False at end of file
-    // when nothing was read.
+    // '\n' included when it fits; CR LF reads as '\n' and counts as one
+    // character, a lone CR stays. False at end of file when nothing was read,
+    // and always for maxChars 0.
     bool ReadLine(std::string& line, std::size_t maxChars);
 
     // Writes text, each '\n' as CR LF.
     void Write(std::string_view text);
 
-    // Closes the file; false when any write or the close failed.
+    // Closes the file; false when it was not open or any read, write or the
+    // close failed, so that a half-written file is never taken for done.
     bool Close();
 
 private:
-    std::FILE* file_ = nullptr;
+    bool Fill();
+    bool PeekLineFeed();
+    void Flush();
+    void Put(std::string_view bytes);
+
+    int fd_ = -1;
+    Mode mode_ = Mode::Read;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t begin_ = 0;  // reading: the unread bytes are [begin_, end_)
+    std::size_t end_ = 0;    // writing: the pending bytes are [0, end_)
     bool failed_ = false;
 };
 

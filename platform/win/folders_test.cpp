@@ -1,0 +1,59 @@
+#include "platform/win/folders.h"
+
+#include "platform/win/test_prefix.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace win {
+namespace {
+
+class FoldersTest : public testing::TestPrefix {
+protected:
+    // Sorted, since the folder's own order is not fixed.
+    static std::vector<std::pair<std::string, bool>> Found(std::string_view pattern)
+    {
+        std::vector<std::pair<std::string, bool>> found;
+        for (const FoundFile& file : FindFiles(pattern))
+            found.emplace_back(file.name, file.isFolder);
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+TEST_F(FoldersTest, FindsNamesWithoutRegardToCaseAsStored)
+{
+    MakeFile("Parcelio/FromConvert/A.CXF");
+    MakeFile("Parcelio/FromConvert/b.cxf");
+    MakeFile("Parcelio/FromConvert/b.cxf.bak");
+    MakeFile("Parcelio/FromConvert/notes.txt");
+    MakeFolder("Parcelio/FromConvert/Old.Cxf");
+    using Rows = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(Found("c:\\parcelio\\fromconvert\\*.cxf"),
+              (Rows{{"A.CXF", false}, {"Old.Cxf", true}, {"b.cxf", false}}));
+    EXPECT_EQ(Found("C:/PARCELIO/FROMCONVERT/?.CXF"), (Rows{{"A.CXF", false}, {"b.cxf", false}}));
+    EXPECT_EQ(Found("c:\\parcelio\\fromconvert\\*"),
+              (Rows{{"A.CXF", false}, {"Old.Cxf", true}, {"b.cxf", false}, {"b.cxf.bak", false},
+                    {"notes.txt", false}}));
+    EXPECT_EQ(Found("c:\\parcelio\\fromconvert\\B*C*F"), (Rows{{"b.cxf", false}}));
+}
+
+TEST_F(FoldersTest, MissingFolderGivesNothing)
+{
+    EXPECT_TRUE(FindFiles("c:\\parcelio\\fromconvert\\*.cxf").empty());
+    MakeFile("Parcelio/file.cxf");
+    EXPECT_TRUE(FindFiles("c:\\parcelio\\file.cxf\\*").empty());
+}
+
+TEST_F(FoldersTest, CreatesOneFolderOnlyWhenNew)
+{
+    MakeFolder("Parcelio/ToConvert");
+    EXPECT_TRUE(CreateDirectory("c:\\PARCELIO\\toconvert\\Shape"));
+    EXPECT_TRUE(std::filesystem::is_directory(OnC("Parcelio/ToConvert/Shape")));
+    EXPECT_FALSE(CreateDirectory("c:\\parcelio\\toconvert\\SHAPE"));
+    EXPECT_FALSE(CreateDirectory("c:\\parcelio\\missing\\Shape"));
+}
+
+}  // namespace
+}  // namespace win

@@ -1,0 +1,179 @@
+#include "platform/win/text_file.h"
+
+#include "platform/win/paths.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace win {
+namespace {
+
+// Converters stream files of hundreds of MB: large blocks keep them near
+// the speed of a plain copy.
+constexpr std::size_t kBufferSize = std::size_t{1} << 18;
+
+int OpenFlags(TextFile::Mode mode)
+{
+    switch (mode) {
+    case TextFile::Mode::Read: return O_RDONLY;
+    case TextFile::Mode::Write: return O_WRONLY | O_CREAT | O_TRUNC;
+    case TextFile::Mode::Append: return O_WRONLY | O_CREAT | O_APPEND;
+    }
+    return O_RDONLY;
+}
+
+}  // namespace
+
+TextFile::~TextFile()
+{
+    if (IsOpen())
+        Close();
+}
+
+bool TextFile::Open(std::string_view path, Mode mode)
+{
+    if (IsOpen())
+        Close();
+    const std::string hostPath = ResolvePath(path);
+    int fd;
+    do {
+        fd = open(hostPath.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        close(fd);
+        return false;
+    }
+    if (mode == Mode::Read)
+        posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    fd_ = fd;
+    mode_ = mode;
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    begin_ = end_ = 0;
+    failed_ = false;
+    return true;
+}
+
+bool TextFile::Fill()
+{
+    begin_ = end_ = 0;
+    for (;;) {
+        ssize_t n = read(fd_, buffer_.get(), kBufferSize);
+        if (n > 0) {
+            end_ = static_cast<std::size_t>(n);
+            return true;
+        }
+        if (n == 0)
+            return false;
+        if (errno != EINTR) {
+            failed_ = true;
+            return false;
+        }
+    }
+}
+
+bool TextFile::PeekLineFeed()
+{
+    if (begin_ == end_ && !Fill())
+        return false;
+    return buffer_[begin_] == '\n';
+}
+
+bool TextFile::ReadLine(std::string& line, std::size_t maxChars)
+{
+    line.clear();
+    if (!IsOpen() || mode_ != Mode::Read)
+        return false;
+    while (line.size() < maxChars) {
+        if (begin_ == end_ && !Fill())
+            break;
+        const char* start = buffer_.get() + begin_;
+        const std::size_t count = std::min(end_ - begin_, maxChars - line.size());
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', count));
+        const std::size_t taken = lf ? static_cast<std::size_t>(lf - start) + 1 : count;
+        begin_ += taken;
+        if (lf) {
+            std::size_t kept = taken - 1;
+            if (kept > 0 && start[kept - 1] == '\r')
+                --kept;
+            line.append(start, kept);
+            line += '\n';
+            return true;
+        }
+        if (start[taken - 1] != '\r') {
+            line.append(start, taken);
+            continue;
+        }
+        // A CR that ends the block may be the first half of a CR LF.
+        line.append(start, taken - 1);
+        if (PeekLineFeed()) {
+            ++begin_;
+            line += '\n';
+            return true;
+        }
+        line += '\r';
+    }
+    return !line.empty();
+}
+
+void TextFile::Flush()
+{
+    std::size_t done = 0;
+    while (done < end_ && !failed_) {
+        ssize_t n = write(fd_, buffer_.get() + done, end_ - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n == 0 || errno != EINTR)
+            failed_ = true;
+    }
+    end_ = 0;
+}
+
+void TextFile::Put(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        if (end_ == kBufferSize)
+            Flush();
+        const std::size_t n = std::min(bytes.size(), kBufferSize - end_);
+        std::memcpy(buffer_.get() + end_, bytes.data(), n);
+        end_ += n;
+        bytes.remove_prefix(n);
+    }
+}
+
+void TextFile::Write(std::string_view text)
+{
+    if (!IsOpen() || mode_ == Mode::Read) {
+        failed_ = true;
+        return;
+    }
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n')) {
+        Put(text.substr(0, lf));
+        Put("\r\n");
+        text.remove_prefix(lf + 1);
+    }
+    Put(text);
+}
+
+bool TextFile::Close()
+{
+    if (!IsOpen())
+        return false;
+    if (mode_ != Mode::Read)
+        Flush();
+    if (close(fd_) != 0)
+        failed_ = true;
+    fd_ = -1;
+    buffer_.reset();
+    begin_ = end_ = 0;
+    return !failed_;
+}
+
+}  // namespace win

@@ -1,0 +1,98 @@
+#include "platform/win/text_file.h"
+
+#include "platform/win/test_prefix.h"
+
+#include <vector>
+
+namespace win {
+namespace {
+
+using testing::Contents;
+
+class TextFileTest : public testing::TestPrefix {
+protected:
+    std::vector<std::string> ReadAll(const std::string& path, std::size_t maxChars)
+    {
+        TextFile file;
+        EXPECT_TRUE(file.Open(path, TextFile::Mode::Read));
+        std::vector<std::string> lines;
+        std::string line;
+        while (file.ReadLine(line, maxChars))
+            lines.push_back(line);
+        EXPECT_TRUE(file.Close());
+        return lines;
+    }
+};
+
+TEST_F(TextFileTest, ReadsLineEndsInTextMode)
+{
+    MakeFile("Parcelio/FromConvert/A.CXF", "MAPPA\r\nA001_0013A0\n1000\rX\r\n\r\nlast\r");
+    EXPECT_EQ(ReadAll("c:\\parcelio\\fromconvert\\a.cxf", 99),
+              (std::vector<std::string>{"MAPPA\n", "A001_0013A0\n", "1000\rX\n", "\n", "last\r"}));
+}
+
+TEST_F(TextFileTest, LongLineComesInPiecesOfAtMostTheLimit)
+{
+    const std::string text(120, 't');
+    MakeFile("long.cxf", text + "\r\nBORDO\r\n");
+    EXPECT_EQ(ReadAll("c:\\long.cxf", 99),
+              (std::vector<std::string>{text.substr(0, 99), text.substr(99) + "\n", "BORDO\n"}));
+    // CR LF counts as one character, so it still fits after 98 others.
+    MakeFile("fits.cxf", std::string(98, 'f') + "\r\n");
+    EXPECT_EQ(ReadAll("c:\\fits.cxf", 99), (std::vector<std::string>{std::string(98, 'f') + "\n"}));
+}
+
+TEST_F(TextFileTest, WritesCrLfAndReadsItBackAcrossBlocks)
+{
+    // Lines of 0 to 9 characters put line ends at every offset modulo 65,
+    // so some CR LF is split between two blocks of the reader.
+    std::vector<std::string> lines;
+    std::string written;
+    for (int i = 0; i < 60000; ++i) {
+        lines.push_back(std::string(static_cast<std::size_t>(i % 10), 'x') + "\n");
+        written += lines.back();
+    }
+    TextFile file;
+    ASSERT_TRUE(file.Open("C:\\out.dxf", TextFile::Mode::Write));
+    file.Write(written.substr(0, 1000));
+    file.Write(written.substr(1000));
+    ASSERT_TRUE(file.Close());
+
+    std::string onDisk = Contents(OnC("out.dxf"));
+    EXPECT_EQ(onDisk.size(), written.size() + lines.size());
+    EXPECT_EQ(onDisk.substr(0, 9), "\r\nx\r\nxx\r\n");
+    EXPECT_EQ(ReadAll("c:\\OUT.DXF", 99), lines);
+}
+
+TEST_F(TextFileTest, AppendKeepsWhatIsThere)
+{
+    MakeFile("Scrutel.log", "one\r\n");
+    TextFile file;
+    ASSERT_TRUE(file.Open("c:\\scrutel.log", TextFile::Mode::Append));
+    file.Write("two\n");
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(Contents(OnC("Scrutel.log")), "one\r\ntwo\r\n");
+}
+
+TEST_F(TextFileTest, FoldersAndMissingFilesDoNotOpen)
+{
+    MakeFolder("Parcelio");
+    TextFile file;
+    for (auto mode : {TextFile::Mode::Read, TextFile::Mode::Write, TextFile::Mode::Append})
+        EXPECT_FALSE(file.Open("c:\\parcelio", mode));
+    EXPECT_FALSE(file.Open("c:\\parcelio\\missing.txt", TextFile::Mode::Read));
+    EXPECT_FALSE(file.Open("c:\\nofolder\\new.txt", TextFile::Mode::Write));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.Close());
+}
+
+TEST_F(TextFileTest, CloseReportsAFailedWrite)
+{
+    TextFile file;
+    ASSERT_TRUE(file.Open("/dev/full", TextFile::Mode::Write));
+    file.Write("lost\n");
+    EXPECT_FALSE(file.Close());
+}
+
+}  // namespace
+}  // namespace win
