@@ -1,0 +1,128 @@
+// CassiniToGaussBoaga and GaussBoagaToCassini together: how each reads the
+// origin, how they refuse, and how far apart the two chains are.
+#include "cadastral/cassini_to_gauss_boaga.h"
+#include "cadastral/gauss_boaga_to_cassini.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace cxf {
+namespace {
+
+struct Origin {
+    double latDegrees = 41;
+    int latMinutes = 55;
+    double latSeconds = 24.4;
+    double lonDegrees = 3;
+    int lonMinutes = 31;
+    double lonSeconds = 51.13;
+};
+
+struct Pair {
+    double a, b;
+};
+
+Pair Forward(double x, double y, int datumSet, int zone, const Origin& o)
+{
+    Pair out{};
+    EXPECT_EQ(CassiniToGaussBoaga(x, y, datumSet, zone, o.latDegrees, o.latMinutes, o.latSeconds,
+                                  o.lonDegrees, o.lonMinutes, o.lonSeconds, out.a, out.b), 1);
+    return out;
+}
+
+Pair Inverse(double easting, double northing, int datumSet, int zone, const Origin& o)
+{
+    Pair out{};
+    EXPECT_EQ(GaussBoagaToCassini(easting, northing, datumSet, zone, o.latDegrees, o.latMinutes, o.latSeconds,
+                                  o.lonDegrees, o.lonMinutes, o.lonSeconds, out.a, out.b), 1);
+    return out;
+}
+
+void ExpectSamePoint(Pair p, Pair q)
+{
+    EXPECT_NEAR(p.a, q.a, 1e-6);
+    EXPECT_NEAR(p.b, q.b, 1e-6);
+}
+
+// Degrees and minutes as written, against the signed decimal degrees each
+// function takes them for: a zero-degree origin is negative going to the grid
+// and positive coming back.
+TEST(CassiniGaussBoaga, ZeroDegreeOriginsTakeOppositeSigns)
+{
+    struct Case {
+        double degrees;
+        int minutes;
+        double toGrid, toCadastre;
+    };
+    const Case cases[] = {
+        {0.0, 30, -0.5, 0.5},
+        {-0.0, 30, -0.5, 0.5},
+        {0.000005, 30, -0.500005, 0.500005},
+        {-3, 15, -3.25, -3.25},
+        {3, 15, 3.25, 3.25},
+    };
+    for (const Case& c : cases) {
+        for (bool latitude : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.degrees << " deg " << c.minutes << " min, latitude " << latitude);
+            Origin written, toGrid, toCadastre;
+            (latitude ? written.latDegrees : written.lonDegrees) = c.degrees;
+            (latitude ? written.latMinutes : written.lonMinutes) = c.minutes;
+            for (Origin* o : {&toGrid, &toCadastre}) {
+                (latitude ? o->latMinutes : o->lonMinutes) = 0;
+                (latitude ? o->latSeconds : o->lonSeconds) = 0;
+            }
+            (latitude ? written.latSeconds : written.lonSeconds) = 0;
+            (latitude ? toGrid.latDegrees : toGrid.lonDegrees) = c.toGrid;
+            (latitude ? toCadastre.latDegrees : toCadastre.lonDegrees) = c.toCadastre;
+
+            ExpectSamePoint(Forward(1000, 2000, 0, 0, written), Forward(1000, 2000, 0, 0, toGrid));
+            ExpectSamePoint(Inverse(1600000, 4600000, 0, 0, written), Inverse(1600000, 4600000, 0, 0, toCadastre));
+        }
+    }
+}
+
+// The two chains are separate approximations whose datum steps differ in the
+// constant term: a round trip lands centimetres away, never exactly.
+TEST(CassiniGaussBoaga, RoundTripComesBackCloseButNotExactly)
+{
+    // Origins with the zone they lie in (the series hold near the zone's meridian).
+    const struct {
+        Origin origin;
+        int zone;
+    } sheets[] = {{{}, 1}, {{44, 30, 12.5, 1, 15, 30}, 0}, {{38, 10, 0, 6, 0, 0}, 1}};
+    const Pair points[] = {{0, 0}, {1000, 2000}, {-15000, 12000}};
+    for (int datumSet : {0, 1}) {
+        for (const auto& sheet : sheets) {
+            for (Pair p : points) {
+                SCOPED_TRACE(testing::Message() << "datum " << datumSet << " origin " << sheet.origin.latDegrees
+                                                << " point " << p.a << ' ' << p.b);
+                const Pair grid = Forward(p.a, p.b, datumSet, sheet.zone, sheet.origin);
+                const Pair back = Inverse(grid.a, grid.b, datumSet, sheet.zone, sheet.origin);
+                const double miss = std::hypot(back.a - p.a, back.b - p.b);
+                EXPECT_LT(miss, 0.05);
+                EXPECT_GT(miss, 0.005);
+            }
+        }
+    }
+}
+
+TEST(CassiniGaussBoaga, RefuseUndefinedZoneOrDatumSetWritingNothing)
+{
+    const struct {
+        int datumSet, zone;
+    } cases[] = {{2, 0}, {-1, 0}, {0, 2}, {0, -1}};
+    const Origin o;
+    for (const auto& c : cases) {
+        double first = 7, second = 8;
+        EXPECT_EQ(CassiniToGaussBoaga(1000, 2000, c.datumSet, c.zone, o.latDegrees, o.latMinutes, o.latSeconds,
+                                      o.lonDegrees, o.lonMinutes, o.lonSeconds, first, second), 0);
+        EXPECT_EQ(GaussBoagaToCassini(1600000, 4600000, c.datumSet, c.zone, o.latDegrees, o.latMinutes,
+                                      o.latSeconds, o.lonDegrees, o.lonMinutes, o.lonSeconds, first, second), 0);
+        EXPECT_EQ(first, 7);
+        EXPECT_EQ(second, 8);
+    }
+}
+
+}  // namespace
+}  // namespace cxf
