@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <functional>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
 namespace win {
@@ -94,8 +93,11 @@ TEST_F(ProcessTest, FailsWhenNothingCanBeStarted)
 
 TEST(LocalTimeTest, FormatsNowWithStrftime)
 {
-    EXPECT_TRUE(std::regex_match(FormatLocalTime("%Y/%m/%d - %H.%M.%S"),
-                                 std::regex(R"(\d{4}/\d\d/\d\d - \d\d\.\d\d\.\d\d)")));
+    std::string stamp = FormatLocalTime("%Y/%m/%d - %H.%M.%S");
+    for (char& c : stamp)
+        if (c >= '0' && c <= '9')
+            c = '9';
+    EXPECT_EQ(stamp, "9999/99/99 - 99.99.99");
     std::string longFormat;
     for (int i = 0; i < 300; ++i)
         longFormat += "%Y";
