@@ -6,7 +6,7 @@
 
 namespace win {
 
-// $WINEPREFIX, or ~/.wine when it is unset.
+// $WINEPREFIX, or ~/.wine when it is unset or empty.
 std::string PrefixDir();
 
 // Host path for a Windows path such as "c:\Parcelio\param.txt": drive C: is
