@@ -1,0 +1,113 @@
+#include "converter/shapefile_set.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/win/paths.h"
+
+namespace quarvex {
+
+namespace {
+
+constexpr const char* kExtensions[] = {".shp", ".shx", ".dbf"};
+
+std::size_t IndexOf(Layer layer) { return static_cast<std::size_t>(layer); }
+
+// The three files of the first `count` layers.
+void RemoveLayers(const std::string& folder, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const char* extension : kExtensions) {
+            std::error_code ignored;
+            std::filesystem::remove(folder + "/" + InfoOf(static_cast<Layer>(i)).name + extension, ignored);
+        }
+    }
+}
+
+}  // namespace
+
+bool ShapefileSet::Create(std::string_view folder, const AttributeSchema& schema, std::string& failedFile) {
+    Close();
+    const std::string hostFolder = win::ResolvePath(folder);
+    for (std::size_t i = 0; i < kLayerCount; ++i) {
+        const Layer layer = static_cast<Layer>(i);
+        const std::string base = hostFolder + "/" + InfoOf(layer).name;
+        if (!CreateLayer(base, layer, schema.Of(layer), failedFile)) {
+            Close();
+            RemoveLayers(hostFolder, i);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Made and closed, then opened for update, as the layers are kept.
+bool ShapefileSet::CreateLayer(const std::string& base, Layer layer, std::span<const FieldDef> fields,
+                               std::string& failedFile) {
+    const std::string shpName = base + ".shp";
+    const std::string dbfName = base + ".dbf";
+    SHPHandle shp = SHPCreate(shpName.c_str(), InfoOf(layer).shapeType);
+    if (!shp) {
+        failedFile = shpName;
+        return false;
+    }
+    DBFHandle dbf = DBFCreate(dbfName.c_str());
+    if (dbf) {
+        for (const FieldDef& field : fields) DBFAddField(dbf, field.name, field.type, field.width, field.decimals);
+    }
+    SHPClose(shp);
+    if (!dbf) {
+        failedFile = dbfName;
+        return false;
+    }
+    DBFClose(dbf);
+    Handles& handles = layers_[IndexOf(layer)];
+    handles.shp = SHPOpen(shpName.c_str(), "rb+");
+    handles.dbf = DBFOpen(dbfName.c_str(), "rb+");
+    if (!handles.shp || !handles.dbf) failedFile = handles.shp ? dbfName : shpName;
+    return handles.shp && handles.dbf;
+}
+
+bool ShapefileSet::WritePolygon(Layer layer, int vertexCount, int partCount, Row row) {
+    return Write(layer,
+                 SHPCreateObject(SHPT_POLYGON, -1, partCount, buffers_.PartStarts.data(), nullptr, vertexCount,
+                                 buffers_.X.data(), buffers_.Y.data(), nullptr, nullptr),
+                 row);
+}
+
+bool ShapefileSet::WriteArc(int vertexCount, Row row) {
+    return Write(Layer::LineeVarie,
+                 SHPCreateSimpleObject(SHPT_ARC, vertexCount, buffers_.X.data(), buffers_.Y.data(), nullptr), row);
+}
+
+bool ShapefileSet::WritePoint(Layer layer, Row row) {
+    return Write(layer, SHPCreateSimpleObject(SHPT_POINT, 1, buffers_.X.data(), buffers_.Y.data(), nullptr), row);
+}
+
+bool ShapefileSet::Write(Layer layer, SHPObject* shape, Row row) {
+    const Handles& handles = layers_[IndexOf(layer)];
+    const bool written = handles.shp && shape && SHPWriteObject(handles.shp, -1, shape) >= 0;
+    SHPDestroyObject(shape);
+    if (!written) return false;
+    const int record = DBFGetRecordCount(handles.dbf);
+    for (std::size_t field = 0; field < row.size(); ++field) {
+        const FieldValue& value = row[field];
+        const int index = static_cast<int>(field);
+        if (value.kind == FieldValue::Kind::Text) {
+            cell_.assign(value.text);  // shapelib wants the text NUL-terminated
+            DBFWriteStringAttribute(handles.dbf, record, index, cell_.c_str());
+        } else if (value.kind == FieldValue::Kind::Number) {
+            DBFWriteDoubleAttribute(handles.dbf, record, index, value.number);
+        }
+    }
+    return true;
+}
+
+void ShapefileSet::Close() {
+    for (Handles& handles : layers_) {
+        if (handles.shp) SHPClose(handles.shp);
+        if (handles.dbf) DBFClose(handles.dbf);
+        handles = {};
+    }
+}
+
+}  // namespace quarvex
