@@ -31,7 +31,7 @@ std::vector<int> CCxfValidator::ReadRingCounts(int& islands)
 std::vector<Point> CCxfValidator::ReadVertices(const std::string& code, int total)
 {
     std::vector<Point> vertices;
-    const long long linesLeft = cxf_.LineCount() - 1 - cxf_.cursor;
+    const long long linesLeft = std::max(cxf_.LineCount() - 1 - cxf_.cursor, 0);
     vertices.reserve(static_cast<std::size_t>(std::clamp<long long>(total, 0, linesLeft / 2)));
     double x = 0;
     for (long long i = 0; i < 2LL * total; ++i) {
