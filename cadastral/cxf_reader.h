@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
 
 private:
     bool ReadValue(std::string& value);
+    bool ReadValues(std::initializer_list<std::string*> values);
+    void ReadRecord(Keyword keyword, bool backslash);
+    void ReadBordo();
 
     win::TextFile& in_;
     ReaderRules rules_;
