@@ -23,8 +23,13 @@ function(parcelio_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "${PARCELIO_SHARED_TEST_ENV}"
     DISCOVERY_TIMEOUT 60)
+  # Discovery cuts a list-valued property at its first ';', so the environment
+  # is set on the discovered tests afterwards.
+  set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${env_script}
+       "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${PARCELIO_SHARED_TEST_ENV}\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()
 
 # Python tests that drive the real programs and read their outputs with real clients.
