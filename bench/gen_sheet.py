@@ -22,7 +22,7 @@ import sys
 
 MASK64 = (1 << 64) - 1
 JITTER = 2.5            # metres a grid node may move, far below a cell's size
-BYTES_PER_PARCEL = 410  # measured average, for --megabytes
+BYTES_PER_PARCEL = 465  # measured average, for --megabytes
 ROAD_NAMES = ["VIA ROMA", "VIA GARIBALDI", "VIA DEI MULINI", "STRADA PROVINCIALE 12",
               "VIA SANT'AMBROGIO", "STRADA VICINALE DEL BOSCO", "VIA CAVOUR",
               "VIA PER BERGAMO", "STRADA COMUNALE DELLE CASCINE", "VIA MANZONI"]
