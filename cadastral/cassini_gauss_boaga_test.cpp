@@ -7,17 +7,15 @@
 
 #include <cmath>
 
+#include "cadastral/projection_params.h"
+
 namespace cxf {
 namespace {
 
-struct Origin {
-    double latDegrees = 41;
-    int latMinutes = 55;
-    double latSeconds = 24.4;
-    double lonDegrees = 3;
-    int lonMinutes = 31;
-    double lonSeconds = 51.13;
-};
+// The origin as Terrano's file gives it; the codes are not used here.
+using Origin = ProjectionParams;
+
+const Origin kSheetOrigin{41, 55, 24.4, 3, 31, 51.13};
 
 struct Pair {
     double a, b;
@@ -45,6 +43,16 @@ void ExpectSamePoint(Pair p, Pair q)
     EXPECT_NEAR(p.b, q.b, 1e-6);
 }
 
+// The sheet origin with its latitude or its longitude replaced.
+Origin WithAngle(bool latitude, double degrees, int minutes)
+{
+    Origin o = kSheetOrigin;
+    (latitude ? o.latDegrees : o.lonDegrees) = degrees;
+    (latitude ? o.latMinutes : o.lonMinutes) = minutes;
+    (latitude ? o.latSeconds : o.lonSeconds) = 0;
+    return o;
+}
+
 // Degrees and minutes as written, against the signed decimal degrees each
 // function takes them for: a zero-degree origin is negative going to the grid
 // and positive coming back.
@@ -65,19 +73,11 @@ TEST(CassiniGaussBoaga, ZeroDegreeOriginsTakeOppositeSigns)
     for (const Case& c : cases) {
         for (bool latitude : {true, false}) {
             SCOPED_TRACE(testing::Message() << c.degrees << " deg " << c.minutes << " min, latitude " << latitude);
-            Origin written, toGrid, toCadastre;
-            (latitude ? written.latDegrees : written.lonDegrees) = c.degrees;
-            (latitude ? written.latMinutes : written.lonMinutes) = c.minutes;
-            for (Origin* o : {&toGrid, &toCadastre}) {
-                (latitude ? o->latMinutes : o->lonMinutes) = 0;
-                (latitude ? o->latSeconds : o->lonSeconds) = 0;
-            }
-            (latitude ? written.latSeconds : written.lonSeconds) = 0;
-            (latitude ? toGrid.latDegrees : toGrid.lonDegrees) = c.toGrid;
-            (latitude ? toCadastre.latDegrees : toCadastre.lonDegrees) = c.toCadastre;
-
-            ExpectSamePoint(Forward(1000, 2000, 0, 0, written), Forward(1000, 2000, 0, 0, toGrid));
-            ExpectSamePoint(Inverse(1600000, 4600000, 0, 0, written), Inverse(1600000, 4600000, 0, 0, toCadastre));
+            const Origin written = WithAngle(latitude, c.degrees, c.minutes);
+            ExpectSamePoint(Forward(1000, 2000, 0, 0, written),
+                            Forward(1000, 2000, 0, 0, WithAngle(latitude, c.toGrid, 0)));
+            ExpectSamePoint(Inverse(1600000, 4600000, 0, 0, written),
+                            Inverse(1600000, 4600000, 0, 0, WithAngle(latitude, c.toCadastre, 0)));
         }
     }
 }
@@ -90,7 +90,7 @@ TEST(CassiniGaussBoaga, RoundTripComesBackCloseButNotExactly)
     const struct {
         Origin origin;
         int zone;
-    } sheets[] = {{{}, 1}, {{44, 30, 12.5, 1, 15, 30}, 0}, {{38, 10, 0, 6, 0, 0}, 1}};
+    } sheets[] = {{kSheetOrigin, 1}, {{44, 30, 12.5, 1, 15, 30}, 0}, {{38, 10, 0, 6, 0, 0}, 1}};
     const Pair points[] = {{0, 0}, {1000, 2000}, {-15000, 12000}};
     for (int datumSet : {0, 1}) {
         for (const auto& sheet : sheets) {
@@ -112,7 +112,7 @@ TEST(CassiniGaussBoaga, RefuseUndefinedZoneOrDatumSetWritingNothing)
     const struct {
         int datumSet, zone;
     } cases[] = {{2, 0}, {-1, 0}, {0, 2}, {0, -1}};
-    const Origin o;
+    const Origin& o = kSheetOrigin;
     for (const auto& c : cases) {
         double first = 7, second = 8;
         EXPECT_EQ(CassiniToGaussBoaga(1000, 2000, c.datumSet, c.zone, o.latDegrees, o.latMinutes, o.latSeconds,
