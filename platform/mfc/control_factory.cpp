@@ -1,0 +1,195 @@
+#include "platform/mfc/control_factory.h"
+
+#include "platform/mfc/button.h"
+#include "platform/mfc/combo_box.h"
+#include "platform/mfc/list_box.h"
+#include "platform/mfc/list_styles.h"
+#include "platform/mfc/resources.h"
+#include "platform/mfc/simple_controls.h"
+#include "platform/mfc/text_edge.h"
+#include "platform/mfc/window_text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+
+#include <charconv>
+#include <cstdio>
+
+namespace mfc {
+namespace {
+
+constexpr int kIconSize = 32;   // the platform's icon size at 96 dots per inch
+
+struct Made {
+    QWidget* widget;
+    std::unique_ptr<CWnd> handle;
+};
+
+int PictureId(const ControlTemplate& control)
+{
+    int id = 0;
+    std::from_chars(control.text.data(), control.text.data() + control.text.size(), id);
+    return id;
+}
+
+QPixmap Picture(const QImage* image, const ControlTemplate& control)
+{
+    if (!image) {
+        std::fprintf(stderr, "parcelio: missing picture %s\n", control.text.c_str());
+        return {};
+    }
+    return QPixmap::fromImage(*image);
+}
+
+Made MakeStatic(QWidget& dialog, const ControlTemplate& control)
+{
+    auto* label = new QLabel(&dialog);
+    label->setWordWrap(true);
+    Qt::Alignment horizontal = control.Has("center") ? Qt::AlignHCenter
+                               : control.Has("right") ? Qt::AlignRight
+                                                      : Qt::AlignLeft;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return {label, std::make_unique<CStatic>()};
+}
+
+Made MakeIcon(QWidget& dialog, const ControlTemplate& control)
+{
+    auto* label = new QLabel(&dialog);
+    const QPixmap picture = Picture(LoadIconResource(PictureId(control)), control);
+    if (!picture.isNull())
+        label->setPixmap(picture.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return {label, std::make_unique<CStatic>()};
+}
+
+Made MakeBitmap(QWidget& dialog, const ControlTemplate& control)
+{
+    auto* label = new QLabel(&dialog);
+    label->setPixmap(Picture(LoadBitmapResource(PictureId(control)), control));
+    if (control.Has("center"))
+        label->setAlignment(Qt::AlignCenter);
+    if (control.Has("sunken"))
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return {label, std::make_unique<CStatic>()};
+}
+
+Made MakeButton(QWidget& dialog, const ControlTemplate& control)
+{
+    QAbstractButton* button = nullptr;
+    if (control.kind == ControlKind::CheckBox) {
+        button = new QCheckBox(&dialog);
+    } else if (control.kind == ControlKind::Radio) {
+        button = new QRadioButton(&dialog);
+    } else {
+        auto* push = new QPushButton(&dialog);
+        push->setAutoDefault(false);
+        push->setDefault(control.Has("default"));
+        push->setFlat(control.Has("flat"));
+        button = push;
+    }
+    return {button, std::make_unique<CButton>()};
+}
+
+// Without "nointegralheight" a list shows whole rows only, as the platform's does.
+Made MakeListBox(QWidget& dialog, const ControlTemplate& control)
+{
+    auto* list = new QListWidget(&dialog);
+    list->setVerticalScrollBarPolicy(control.Has("vscroll") ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    if (control.Has("sort"))
+        MarkSorted(*list);
+    return {list, std::make_unique<CListBox>()};
+}
+
+void FitWholeRows(QListWidget& list)
+{
+    const int frame = 2 * list.frameWidth();
+    const int row = QFontMetrics(list.font()).height();
+    const int rows = std::max(1, (list.height() - frame) / row);
+    list.resize(list.width(), rows * row + frame);
+}
+
+Made MakeComboBox(QWidget& dialog, const ControlTemplate& control)
+{
+    auto* combo = new QComboBox(&dialog);
+    combo->setEditable(!control.Has("dropdownlist"));
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    if (control.Has("sort"))
+        MarkSorted(*combo);
+    return {combo, std::make_unique<CComboBox>()};
+}
+
+Made MakeRichText(QWidget& dialog, const ControlTemplate& control)
+{
+    auto* browser = new QTextBrowser(&dialog);
+    browser->setOpenLinks(false);
+    if (std::optional<std::string> document = ReadResourceFile(control.text))
+        browser->setHtml(ToQt(*document));
+    else
+        std::fprintf(stderr, "parcelio: missing document %s\n", control.text.c_str());
+    return {browser, std::make_unique<CWnd>()};
+}
+
+Made Make(QWidget& dialog, const ControlTemplate& control)
+{
+    switch (control.kind) {
+    case ControlKind::Static: return MakeStatic(dialog, control);
+    case ControlKind::GroupBox: return {new QGroupBox(&dialog), std::make_unique<CButton>()};
+    case ControlKind::Icon: return MakeIcon(dialog, control);
+    case ControlKind::Bitmap: return MakeBitmap(dialog, control);
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::Radio: return MakeButton(dialog, control);
+    case ControlKind::ListBox: return MakeListBox(dialog, control);
+    case ControlKind::ComboBox: return MakeComboBox(dialog, control);
+    case ControlKind::Edit: return {new QLineEdit(&dialog), std::make_unique<CEdit>()};
+    case ControlKind::RichText: return MakeRichText(dialog, control);
+    }
+    return {new QWidget(&dialog), std::make_unique<CWnd>()};
+}
+
+// Icons take the platform's icon size; an uncentred bitmap its own size; a
+// combo box the height of its edit field (the template's height is its list's).
+void Place(QWidget& widget, const ControlTemplate& control, BaseUnits units)
+{
+    QRect rect = MapDialogRect(control.rect, units);
+    if (control.kind == ControlKind::Icon)
+        rect.setSize({kIconSize, kIconSize});
+    else if (control.kind == ControlKind::Bitmap && !control.Has("center"))
+        rect.setSize(static_cast<QLabel&>(widget).pixmap().size());
+    else if (control.kind == ControlKind::ComboBox)
+        rect.setHeight(widget.sizeHint().height());
+    widget.setGeometry(rect);
+    if (control.kind == ControlKind::ListBox && !control.Has("nointegralheight"))
+        FitWholeRows(static_cast<QListWidget&>(widget));
+}
+
+}  // namespace
+
+std::unique_ptr<CWnd> CreateControl(QWidget& dialog, const ControlTemplate& control, BaseUnits units, CWnd& owner)
+{
+    Made made = Make(dialog, control);
+    QWidget& widget = *made.widget;
+    widget.setProperty(kControlIdProperty, control.id);
+    Place(widget, control, units);
+    if (control.kind != ControlKind::Icon && control.kind != ControlKind::Bitmap &&
+        control.kind != ControlKind::RichText)
+        SetWindowBytes(widget, control.text);
+    widget.setEnabled(!control.Has("disabled"));
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        const UINT id = static_cast<UINT>(control.id);
+        QObject::connect(button, &QAbstractButton::clicked, &widget, [&owner, id] { owner.SendCommand(id); });
+    }
+    made.handle->Attach(&widget);
+    return std::move(made.handle);
+}
+
+}  // namespace mfc

@@ -1,0 +1,35 @@
+// The Qt window of a dialog. Keys and the close box turn into the commands that
+// the platform sends: Escape and the close box cancel (IDCANCEL), Enter presses
+// the focused push button, else the default button, else sends IDOK. A window
+// manager here offers no system menu: a right click on the dialog and Alt+Space
+// open the dialog's system menu instead, whose entries send system commands.
+#pragma once
+
+#include "platform/mfc/dialog_template.h"
+
+#include <QDialog>
+
+class CDialog;
+
+namespace mfc {
+
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
+
+    void ShowSystemMenu(const QPoint& globalPosition);
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void PressEnter();
+
+    CDialog& owner_;
+};
+
+}  // namespace mfc

@@ -1,0 +1,80 @@
+#include "platform/mfc/message_box.h"
+
+#include "platform/mfc/dialog.h"
+#include "platform/mfc/text_edge.h"
+#include "platform/mfc/ui_hook.h"
+#include "platform/mfc/win_app.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Button {
+    int id;
+    const char* label;
+    QMessageBox::ButtonRole role;
+};
+
+struct ButtonSet {
+    std::vector<Button> buttons;
+    int escapeId;
+};
+
+// The platform's Italian labels.
+ButtonSet ButtonsOf(UINT nType)
+{
+    const Button ok{IDOK, "OK", QMessageBox::AcceptRole};
+    const Button cancel{IDCANCEL, "Annulla", QMessageBox::RejectRole};
+    const Button yes{IDYES, "S\xc3\xac", QMessageBox::YesRole};
+    const Button no{IDNO, "No", QMessageBox::NoRole};
+    switch (nType & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{ok, cancel}, IDCANCEL};
+    case MB_YESNOCANCEL: return {{yes, no, cancel}, IDCANCEL};
+    case MB_YESNO: return {{yes, no}, IDNO};
+    default: return {{ok}, IDOK};
+    }
+}
+
+int RunBox(const std::string& caption, std::string_view text, const ButtonSet& set)
+{
+    QWidget* parent = CDialog::ActiveModal() ? CDialog::ActiveModal()->GetSafeHwnd() : nullptr;
+    QMessageBox box(QMessageBox::Warning, mfc::ToQt(caption), mfc::ToQt(text), QMessageBox::NoButton, parent);
+    std::vector<std::pair<QAbstractButton*, int>> ids;
+    for (const Button& button : set.buttons) {
+        QPushButton* made = box.addButton(QString::fromUtf8(button.label), button.role);
+        ids.emplace_back(made, button.id);
+        if (button.id == set.escapeId)
+            box.setEscapeButton(made);
+    }
+    box.exec();
+    for (const auto& [button, id] : ids)
+        if (button == box.clickedButton())
+            return id;
+    return set.escapeId;
+}
+
+}  // namespace
+
+int AfxMessageBox(std::string_view text, UINT nType)
+{
+    const std::string caption = AfxGetApp() ? AfxGetApp()->m_pszAppName : "";
+    const ButtonSet set = ButtonsOf(nType);
+    if (mfc::UiHookActive()) {
+        std::vector<int> ids;
+        for (const Button& button : set.buttons)
+            ids.push_back(button.id);
+        return mfc::UiHookMessageBox(caption, text, ids, set.escapeId);
+    }
+    return RunBox(caption, text, set);
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType)
+{
+    std::string text;
+    AfxLoadString(nIDPrompt, text);
+    return AfxMessageBox(text, nType);
+}

@@ -1,0 +1,96 @@
+#include "platform/mfc/message_map.h"
+
+#include "platform/mfc/test_support.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+#include <string>
+#include <vector>
+
+namespace mfc {
+namespace {
+
+class MapDialog : public test::ProbeDialog {
+public:
+    using ProbeDialog::ProbeDialog;
+    std::vector<std::string> calls;
+
+protected:
+    void OnFirst() { calls.push_back("first"); }
+    void OnOK() override
+    {
+        calls.push_back("ok");
+        ProbeDialog::OnOK();
+    }
+    void OnSysCommand(UINT nID, LPARAM lParam)
+    {
+        calls.push_back("sys " + std::to_string(nID) + " " + std::to_string(lParam));
+        if ((nID & 0xFFF0) != IDM_ABOUTBOX)
+            ProbeDialog::OnSysCommand(nID, lParam);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(MapDialog, test::ProbeDialog)
+    ON_WM_SYSCOMMAND()
+    ON_BN_CLICKED(5, &MapDialog::OnFirst)
+END_MESSAGE_MAP()
+
+class MessageMapTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::UseResources("DIALOG 3 50 50 \"Map\"\nSTYLE sysmenu\nbutton 5 0 0 20 10 \"First\"\nEND\n");
+    }
+};
+
+TEST_F(MessageMapTest, ClicksReachTheirHandlersAndBaseEntriesReachOverrides)
+{
+    MapDialog dialog(3, [](test::ProbeDialog& d) {
+        static_cast<QAbstractButton*>(d.GetDlgItem(5)->GetSafeHwnd())->click();
+        d.SendCommand(99);       // no entry: nothing happens
+        d.SendCommand(IDOK);     // CDialog's entry, our OnOK
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.calls, (std::vector<std::string>{"first", "ok"}));
+}
+
+TEST_F(MessageMapTest, SystemCommandsGoToTheHandlerAndCloseCancels)
+{
+    MapDialog dialog(3, [](test::ProbeDialog& d) {
+        d.SendSysCommand(IDM_ABOUTBOX | 3, 7);
+        EXPECT_FALSE(d.IsEnding());
+        d.SendSysCommand(SC_CLOSE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.calls, (std::vector<std::string>{"sys 19 7", "sys 61536 0"}));
+}
+
+TEST_F(MessageMapTest, EscapeAndTheCloseBoxCancel)
+{
+    for (int key : {static_cast<int>(Qt::Key_Escape), 0}) {
+        test::ProbeDialog dialog(3, [key](test::ProbeDialog& d) {
+            if (key) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(d.GetSafeHwnd(), &press);
+            } else {
+                d.GetSafeHwnd()->close();
+            }
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL) << key;
+    }
+}
+
+TEST_F(MessageMapTest, EnterWithoutDefaultButtonSendsOk)
+{
+    test::ProbeDialog dialog(3, [](test::ProbeDialog& d) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d.GetSafeHwnd(), &press);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+}  // namespace
+}  // namespace mfc

@@ -1,0 +1,84 @@
+#include "platform/mfc/resources.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <map>
+
+namespace mfc {
+namespace {
+
+struct Store {
+    std::optional<ResourceSet> set;
+    std::map<int, QImage> icons, bitmaps;   // pictures loaded so far
+};
+
+Store& TheStore()
+{
+    static Store store;
+    return store;
+}
+
+ResourceSet LoadEmbedded()
+{
+    std::optional<std::string> text = ReadResourceFile("resources.rc");
+    if (!text) {
+        std::fputs("parcelio: the program's resources are missing\n", stderr);
+        return {};
+    }
+    std::string error;
+    std::optional<ResourceSet> set = ParseResources(*text, error);
+    if (!set) {
+        std::fprintf(stderr, "parcelio: resources.rc %s\n", error.c_str());
+        return {};
+    }
+    return std::move(*set);
+}
+
+const QImage* LoadPicture(const std::map<int, std::string>& files, std::map<int, QImage>& cache, int id)
+{
+    if (auto cached = cache.find(id); cached != cache.end())
+        return &cached->second;
+    auto file = files.find(id);
+    if (file == files.end())
+        return nullptr;
+    QImage image(QString::fromStdString(":/parcelio/" + file->second));
+    if (image.isNull())
+        return nullptr;
+    return &cache.emplace(id, std::move(image)).first->second;
+}
+
+}  // namespace
+
+const ResourceSet& AppResources()
+{
+    Store& store = TheStore();
+    if (!store.set)
+        store.set = LoadEmbedded();
+    return *store.set;
+}
+
+void SetAppResources(ResourceSet set)
+{
+    TheStore() = Store{std::move(set), {}, {}};
+}
+
+std::optional<std::string> ReadResourceFile(std::string_view name)
+{
+    QFile file(QString::fromStdString(":/parcelio/" + std::string(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+HICON LoadIconResource(int id)
+{
+    return LoadPicture(AppResources().icons, TheStore().icons, id);
+}
+
+const QImage* LoadBitmapResource(int id)
+{
+    return LoadPicture(AppResources().bitmaps, TheStore().bitmaps, id);
+}
+
+}  // namespace mfc

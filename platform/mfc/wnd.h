@@ -1,0 +1,45 @@
+// A window of the class library: a handle on one Qt widget, which Qt owns.
+#pragma once
+
+#include "platform/mfc/message_map.h"
+#include "platform/mfc/types.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+class CWnd : public CCmdTarget {
+public:
+    CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // The widget, or null before it exists and after it is gone.
+    QWidget* GetSafeHwnd() const { return m_hWnd; }
+    void Attach(QWidget* widget) { m_hWnd = widget; }
+
+    // The control id from the dialog template; -1 for none.
+    int GetDlgCtrlID() const;
+
+    void SetWindowText(std::string_view text);
+    void GetWindowText(std::string& text) const;
+    BOOL EnableWindow(BOOL enable = TRUE);
+    BOOL IsWindowEnabled() const;
+
+    // A command (a button's click) and a system command, through the message
+    // map; a system command that no entry takes gets the default handling.
+    void SendCommand(UINT id);
+    void SendSysCommand(UINT id, LPARAM lParam = 0);
+
+protected:
+    // Default system-command handling: the close command cancels.
+    void OnSysCommand(UINT nID, LPARAM lParam);
+
+    QPointer<QWidget> m_hWnd;
+};
+
+namespace mfc {
+inline constexpr const char* kControlIdProperty = "parcelio.id";
+}
