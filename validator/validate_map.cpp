@@ -8,10 +8,14 @@ int CCxfValidator::ValidateMap(const std::string& path)
 {
     if (path.empty())
         return 0;
+    // The map path and the title are upper case, and so are the paths the
+    // log shows; the files are opened in the folder as given, so that folders
+    // whose names differ only by case are never mixed up.
+    const std::string folder = FolderOf(path);
     mapPath_ = scrutel::UpperCased(path);
     title_ = TitleOf(mapPath_);
     if (logPath_.empty())
-        logPath_ = FolderOf(mapPath_) + "Scrutel.log";
+        logPath_ = folder + "Scrutel.log";
     WriteLog("Validazione in corso per la mappa " + title_);
 
     result_ = 1;
@@ -20,13 +24,12 @@ int CCxfValidator::ValidateMap(const std::string& path)
     supAreas_.clear();
     supIndexed_ = false;
 
-    if (!cxf_.Load(mapPath_)) {
+    if (!cxf_.Load(path)) {
         WriteLog("File " + mapPath_ + " non accessibile.");
         return 0;
     }
-    std::string supPath = FolderOf(mapPath_) + title_ + ".SUP";
-    if (!sup_.Load(supPath)) {
-        WriteLog("File " + supPath + " non accessibile.");
+    if (!sup_.Load(folder + title_ + ".SUP")) {
+        WriteLog("File " + FolderOf(mapPath_) + title_ + ".SUP non accessibile.");
         return 0;
     }
 

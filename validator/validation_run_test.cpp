@@ -70,6 +70,17 @@ TEST(BatchRun, LogGoesToTheFolderOfTheFirstMap)
                       {"Validazione in corso per la mappa M3", "File " + upperTwo + "M3.CXF non accessibile."}, kRunEnd}));
 }
 
+TEST(BatchRun, FoldersDifferingOnlyByCaseAreKeptApart)
+{
+    ScratchFolder folder;
+    folder.Write("MAPPE/M1.CXF", "not a map\r\n");
+    folder.Write("MAPPE/M1.SUP", "");
+    WriteMap(folder, "mappe/m1.cxf");
+    RunBatch({folder.Path("mappe/m1.cxf")});
+    EXPECT_EQ(folder.LogMessages("mappe/Scrutel.log"), Concat({Passed("M1"), kRunEnd}));
+    EXPECT_FALSE(folder.Exists("MAPPE/Scrutel.log"));
+}
+
 TEST(BatchRun, WindowsPatternResolvesInThePrefix)
 {
     ScratchFolder prefix;
