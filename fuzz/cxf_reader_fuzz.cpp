@@ -1,0 +1,104 @@
+// Feeds any bytes to the converters' CXF reader as a sheet file and drains
+// it, reading every vertex the records' counts announce. The reader must end
+// at the end of the file whatever the counts say, and keep its values sane.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "cadastral/category_table.h"
+#include "cadastral/cxf_reader.h"
+#include "cadastral/sheet_code.h"
+#include "cadastral/values.h"
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void RequireValue(const std::string& value)
+{
+    Require(value.size() <= cxf::kLineChars && value.find('\n') == std::string::npos);
+}
+
+const std::string& ScratchFile()
+{
+    static const std::string path = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/cxf-fuzz-XXXXXX";
+        const int fd = mkstemp(pattern.data());
+        Require(fd >= 0);
+        close(fd);
+        return pattern;
+    }();
+    return path;
+}
+
+void ReadVertices(cxf::CxfReader& reader, std::int64_t count)
+{
+    std::string x, y;
+    for (std::int64_t i = 0; i < count && reader.ReadVertex(x, y); ++i) {
+        RequireValue(x);
+        RequireValue(y);
+        cxf::ParseDecimal(x);
+        cxf::ParseDecimal(y);
+    }
+}
+
+void Record(cxf::CxfReader& reader, cxf::Keyword keyword)
+{
+    switch (keyword) {
+    case cxf::Keyword::Mappa:
+    case cxf::Keyword::QuadroUnione:
+        RequireValue(reader.Header().sheetCodeLine);
+        cxf::ParseSheetCode(reader.Header().sheetCodeLine);
+        cxf::ParseDecimal(reader.Header().scale);
+        break;
+    case cxf::Keyword::Bordo: {
+        const cxf::CxfBordo& bordo = reader.Bordo();
+        Require(bordo.code.find_first_of(" \t\r\n") == std::string::npos);
+        Require(static_cast<std::int64_t>(bordo.islandSizes.size()) <= std::max<std::int64_t>(bordo.islandCount, 0));
+        if (!bordo.code.empty())
+            cxf::CategoryOf(cxf::ClassifyBorder(bordo.code, reader.Header().sheetCode));
+        ReadVertices(reader, bordo.vertexTotal);
+        break;
+    }
+    case cxf::Keyword::Linea:
+        cxf::LineaStyleOf(cxf::ParseInteger(reader.Linea().code));
+        ReadVertices(reader, reader.Linea().vertexCount);
+        break;
+    case cxf::Keyword::Testo: RequireValue(reader.Testo().y); break;
+    case cxf::Keyword::Simbolo: RequireValue(reader.Simbolo().y); break;
+    case cxf::Keyword::Fiduciale: RequireValue(reader.Fiduciale().labelY); break;
+    case cxf::Keyword::End: break;
+    }
+}
+
+void Drain(const std::string& path, cxf::ReaderRules rules)
+{
+    win::TextFile in;
+    Require(in.Open(path, win::TextFile::Mode::Read));
+    cxf::CxfReader reader(in, rules);
+    for (cxf::Keyword keyword = reader.Next(); keyword != cxf::Keyword::End; keyword = reader.Next())
+        Record(reader, keyword);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string& path = ScratchFile();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    Require(file != nullptr);
+    Require(std::fwrite(data, 1, size, file) == size);
+    Require(std::fclose(file) == 0);
+    Drain(path, {});
+    Drain(path, {.indexMapHeader = true, .skipTestoSimboloLineaBs = true});
+    return 0;
+}
