@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quarvex {
 
@@ -15,6 +16,13 @@ public:
     virtual std::string FileName(int index) const = 0;   // bytes, no folder
     virtual void SelectFile(int index) = 0;
     virtual Answer Ask(const std::string& text, Buttons buttons) = 0;
+};
+
+// The list as the script writers use it: they also replace its rows.
+class FileListUi : public BatchUi {
+public:
+    // Empties the list and adds the names; the sorted list orders them.
+    virtual void ReplaceFiles(const std::vector<std::string>& names) = 0;
 };
 
 }  // namespace quarvex

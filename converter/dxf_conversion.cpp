@@ -1,0 +1,119 @@
+#include "converter/dxf_conversion.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "converter/file_names.h"
+#include "platform/win/paths.h"
+#include "platform/win/text_file.h"
+
+namespace quarvex {
+
+namespace {
+
+constexpr std::string_view kParamPath = "c:\\Parcelio\\param.txt";
+constexpr std::string_view kTemplatePath = "c:\\Parcelio\\Standard.txt";
+constexpr std::string_view kInputFolder = "c:\\Parcelio\\FromConvert\\";
+constexpr std::string_view kOutputFolder = "c:\\Parcelio\\ToConvert\\";
+
+constexpr std::size_t kFlagChars = 5;
+
+bool FlagOn(win::TextFile& param)
+{
+    std::string line;
+    return param.ReadLine(line, kFlagChars) && line.starts_with('1');
+}
+
+bool CopyTemplate(win::TextFile& out)
+{
+    win::TextFile in;
+    if (!in.Open(kTemplatePath, win::TextFile::Mode::Read))
+        return false;
+    std::string line;
+    while (in.ReadLine(line, cxf::kLineChars))
+        out.Write(line);
+    return in.Close();
+}
+
+// Closes (if still open) and removes a drawing that is not complete.
+void Discard(win::TextFile& out, const std::string& path)
+{
+    out.Close();
+    std::remove(win::ResolvePath(path).c_str());
+}
+
+std::string ClosingMessage(const std::vector<std::string>& failures)
+{
+    if (failures.empty())
+        return "\nEsportazione files avvenuta !!!";
+    std::string text = "\nEsportazione files non riuscita per:";
+    for (const std::string& failure : failures)
+        text += "\n" + failure;
+    return text + " !!!";
+}
+
+}  // namespace
+
+DxfFlags ReadDxfFlags()
+{
+    win::TextFile param;
+    if (!param.Open(kParamPath, win::TextFile::Mode::Read))
+        return {.textLabel = false, .attributeLabel = true};
+    DxfFlags flags;
+    flags.textLabel = FlagOn(param);
+    flags.attributeLabel = FlagOn(param);
+    return flags;
+}
+
+std::string DxfOutputName(std::string_view inputName)
+{
+    return std::string(NameBase(inputName, "cxf", "CXF")) + "dxf";
+}
+
+std::optional<std::string> ConvertToDxf(std::string_view inputName, DxfFlags flags, DxfRunState& state)
+{
+    win::TextFile in;
+    if (!in.Open(std::string(kInputFolder) + std::string(inputName), win::TextFile::Mode::Read))
+        return "file CXF non leggibile";
+    const std::string outputPath = std::string(kOutputFolder) + DxfOutputName(inputName);
+    win::TextFile out;
+    if (!out.Open(outputPath, win::TextFile::Mode::Write))
+        return "file DXF non creabile";
+    if (!CopyTemplate(out)) {
+        Discard(out, outputPath);
+        return "modello Standard.txt non leggibile";
+    }
+
+    DxfEntityWriter writer(out);
+    writer.BeginSection();
+    cxf::CxfReader reader(in, {});
+    DxfSheetConverter(reader, writer, flags, state).ConvertRecords();
+    writer.EndSection();
+    const bool read = in.Close();
+    const bool written = out.Close();
+    if (read && written)
+        return std::nullopt;
+    Discard(out, outputPath);
+    return read ? "errore di scrittura del file DXF" : "errore di lettura del file CXF";
+}
+
+void RunDxfConversion(BatchUi& ui)
+{
+    const int count = ui.FileCount();
+    const DxfFlags flags = ReadDxfFlags();
+    if (count == 0) {
+        ui.Ask("Nessun file CXF autorizzato per la conversione !!!", Buttons::Ok);
+        return;
+    }
+    DxfRunState state = InitialRunState(ui.FileName(0));
+    std::vector<std::string> failures;
+    for (int i = 0; i < count; ++i) {
+        ui.SelectFile(i);
+        const std::string name = ui.FileName(i);
+        if (const auto reason = ConvertToDxf(name, flags, state))
+            failures.push_back(name + " (" + *reason + ")");
+    }
+    ui.Ask(ClosingMessage(failures), Buttons::Ok);
+}
+
+}  // namespace quarvex

@@ -1,0 +1,132 @@
+#include "converter/dxf_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "converter/dxf_test_support.h"
+#include "converter/fake_file_list_ui.h"
+#include "platform/win/test_prefix.h"
+
+namespace quarvex {
+namespace {
+
+using testing::FakeFileListUi;
+
+const std::string kTemplate = "0\r\nSECTION\r\n2\r\nHEADER\r\n0\r\nENDSEC\r\n";
+const std::string kSheet = "MAPPA\r\nA123_0015A0\r\n2000\r\nTESTO\r\nx\r\n18\r\n0\r\n1\r\n2\r\nEOF\r\n";
+const std::string kSuccess = "\nEsportazione files avvenuta !!!";
+
+class DxfConversionTest : public win::testing::TestPrefix {
+protected:
+    void SetUp() override
+    {
+        TestPrefix::SetUp();
+        MakeFile("Parcelio/Standard.txt", kTemplate);
+        MakeFile("Parcelio/Param.txt", "0\r\n1\r\n");
+        MakeFolder("Parcelio/FromConvert");
+        MakeFolder("Parcelio/ToConvert");
+    }
+
+    std::string Output(const std::string& name) const { return win::testing::Contents(OnC("Parcelio/ToConvert/" + name)); }
+    bool OutputExists(const std::string& name) const
+    {
+        return std::filesystem::exists(OnC("Parcelio/ToConvert/" + name));
+    }
+};
+
+TEST_F(DxfConversionTest, HeaderOnlySheetGivesTemplateAndEmptySection)
+{
+    MakeFile("Parcelio/FromConvert/A.cxf", "MAPPA\r\nA123_0015A0\r\n2000\r\nEOF\r\n");
+    FakeFileListUi ui({"A.cxf"});
+    RunDxfConversion(ui);
+    EXPECT_EQ(Output("A.dxf"), kTemplate + "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{kSuccess});
+}
+
+TEST_F(DxfConversionTest, EveryFileInListOrderWithHandlesFrom42cc)
+{
+    for (const char* name : {"A.cxf", "B.CXF", "C.cXf"})
+        MakeFile(std::string("Parcelio/FromConvert/") + name, kSheet);
+    FakeFileListUi ui({"C.cXf", "A.cxf", "B.CXF"});
+    RunDxfConversion(ui);
+    EXPECT_EQ(ui.selected, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{kSuccess});
+    for (const char* output : {"A.dxf", "B.dxf", "C.cdxf"}) {
+        const std::string text = Output(output);
+        EXPECT_TRUE(text.starts_with(kTemplate + "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nTEXT\r\n5\r\n42cc\r\n"))
+            << output;
+    }
+}
+
+TEST_F(DxfConversionTest, OutputNames)
+{
+    EXPECT_EQ(DxfOutputName("A123.cxf"), "A123.dxf");
+    EXPECT_EQ(DxfOutputName("A123.CXF"), "A123.dxf");
+    EXPECT_EQ(DxfOutputName("A.cXf"), "A.cdxf");
+    EXPECT_EQ(DxfOutputName("fix.cxf"), "fix.dxf");
+    EXPECT_EQ(DxfOutputName("cxf"), "dxf");
+}
+
+TEST_F(DxfConversionTest, FlagsFromTheParametersFile)
+{
+    struct Case {
+        const char* file;   // nullptr: no file
+        bool text, attributes;
+    };
+    const Case cases[] = {
+        {nullptr, false, true},        // the editor's default
+        {"1\r\n0\r\n", true, false},
+        {"0\r\n1\r\n", false, true},
+        {"1\n1\n", true, true},
+        {"0\r\n0\r\n", false, false},
+        {"1\r\n", true, false},        // a line that is not there is off
+        {"000001\r\n0\r\n", false, true},   // reads of 5 characters: the rest of line 1 is read as line 2
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(OnC("Parcelio/Param.txt"));
+        if (c.file)
+            MakeFile("Parcelio/Param.txt", c.file);
+        const DxfFlags flags = ReadDxfFlags();
+        EXPECT_EQ(flags.textLabel, c.text) << (c.file ? c.file : "none");
+        EXPECT_EQ(flags.attributeLabel, c.attributes) << (c.file ? c.file : "none");
+    }
+}
+
+TEST_F(DxfConversionTest, EmptyListWritesNothing)
+{
+    FakeFileListUi ui;
+    RunDxfConversion(ui);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Nessun file CXF autorizzato per la conversione !!!"});
+    EXPECT_TRUE(std::filesystem::is_empty(OnC("Parcelio/ToConvert")));
+}
+
+// A file that cannot be converted is named in the closing message and leaves
+// no drawing; the others are converted.
+TEST_F(DxfConversionTest, FailedFilesAreSkippedAndNamed)
+{
+    MakeFile("Parcelio/FromConvert/B.cxf", kSheet);
+    MakeFolder("Parcelio/ToConvert/C.dxf");   // the drawing cannot be created
+    MakeFile("Parcelio/FromConvert/C.cxf", kSheet);
+    FakeFileListUi ui({"A.cxf", "B.cxf", "C.cxf"});   // A.cxf is listed but gone
+    RunDxfConversion(ui);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"\nEsportazione files non riuscita per:"
+                                                    "\nA.cxf (file CXF non leggibile)"
+                                                    "\nC.cxf (file DXF non creabile) !!!"});
+    EXPECT_FALSE(OutputExists("A.dxf"));
+    EXPECT_TRUE(Output("B.dxf").ends_with("0\r\nEOF"));
+}
+
+TEST_F(DxfConversionTest, MissingTemplateLeavesNoDrawing)
+{
+    std::filesystem::remove(OnC("Parcelio/Standard.txt"));
+    MakeFile("Parcelio/FromConvert/A.cxf", kSheet);
+    FakeFileListUi ui({"A.cxf"});
+    RunDxfConversion(ui);
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"\nEsportazione files non riuscita per:\nA.cxf (modello Standard.txt non leggibile) !!!"});
+    EXPECT_FALSE(OutputExists("A.dxf"));
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,86 @@
+#include "converter/script_writers.h"
+
+#include <cstdio>
+
+#include "converter/file_lists.h"
+#include "converter/file_names.h"
+#include "platform/win/paths.h"
+#include "platform/win/text_file.h"
+
+namespace quarvex {
+
+namespace {
+
+constexpr std::string_view kDrawingPattern = "c:\\parcelio\\toconvert\\*.dxf";
+constexpr std::string_view kOutputFolder = "c:\\Parcelio\\ToConvert\\";
+
+std::string_view ScriptPath(ScriptKind kind)
+{
+    return kind == ScriptKind::Dwg ? "c:\\Parcelio\\CXFtoDWG.scr" : "c:\\Parcelio\\DWGtoXREF.scr";
+}
+
+void AppendLine(std::string& script, std::string_view line)
+{
+    script.append(line);
+    script += '\n';
+}
+
+void AppendOutputPath(std::string& script, std::string_view base, std::string_view extension)
+{
+    script.append(kOutputFolder);
+    script.append(base);
+    AppendLine(script, extension);
+}
+
+// Writes the script for the listed drawings; the message that tells how it went.
+std::string WriteScript(ScriptKind kind, const BatchUi& ui)
+{
+    const std::string path(ScriptPath(kind));
+    win::TextFile out;
+    if (!out.Open(path, win::TextFile::Mode::Write))
+        return "\nCreazione dello SCRIPT non riuscita !!!";
+    const int count = ui.FileCount();
+    if (count == 0) {
+        out.Close();
+        return "\nNon esistono file DXF nella cartella ToConvert !!!";
+    }
+    std::string script;
+    for (int i = 0; i < count; ++i)
+        AppendScriptLines(script, kind, ui.FileName(i));
+    out.Write(script);
+    if (!out.Close()) {
+        std::remove(win::ResolvePath(path).c_str());
+        return "\nCreazione dello SCRIPT non riuscita !!!";
+    }
+    return "\nCreazione dello SCRIPT riuscita !!!";
+}
+
+}  // namespace
+
+void AppendScriptLines(std::string& script, ScriptKind kind, std::string_view drawingName)
+{
+    const std::string_view base = NameBase(drawingName, "dxf", "DXF");
+    if (kind == ScriptKind::Dwg) {
+        AppendLine(script, "_OPEN");
+        AppendOutputPath(script, base, "dxf");
+        for (const std::string_view line : {"_ZOOM", "_E", "_SAVEAS", "_R14"})
+            AppendLine(script, line);
+        AppendOutputPath(script, base, "dwg");
+        AppendLine(script, "_CLOSE");
+    } else {
+        AppendLine(script, "_XREF");
+        AppendLine(script, "_A");
+        AppendOutputPath(script, base, "dwg");
+        for (const std::string_view line : {"0,0,0", "1", "1", "0"})
+            AppendLine(script, line);
+    }
+}
+
+void RunScriptWriter(ScriptKind kind, FileListUi& ui)
+{
+    ui.ReplaceFiles(FileNamesMatching(kDrawingPattern));
+    ui.Ask(WriteScript(kind, ui), Buttons::Ok);
+    ui.ReplaceFiles(FileNamesMatching(kInputPattern));
+}
+
+}  // namespace quarvex
