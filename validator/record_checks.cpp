@@ -23,8 +23,10 @@ void CCxfValidator::CheckRecords()
     using Check = void (CCxfValidator::*)();
     struct Record {
         std::string_view keyword;
-        Check check;  // null: accepted and not read
+        Check check;
     };
+    // LIBRETTO, LIBRETTO\ and RIFERIMENTO_RASTER records are accepted unread:
+    // their lines are passed over one by one, like any line that is no keyword.
     static constexpr Record kRecords[] = {
         {"BORDO", &CCxfValidator::CheckBordo},
         {"LINEA", &CCxfValidator::CheckLinea},
@@ -35,9 +37,6 @@ void CCxfValidator::CheckRecords()
         {"SIMBOLO\\", &CCxfValidator::CheckSimbolo},
         {"FIDUCIALE", &CCxfValidator::CheckFiduciale},
         {"FIDUCIALE\\", &CCxfValidator::CheckFiduciale},
-        {"LIBRETTO", nullptr},
-        {"LIBRETTO\\", nullptr},
-        {"RIFERIMENTO_RASTER", nullptr},
     };
     ReadLine();
     while (!cxf_.PastEnd() && currentLine_ != "EOF") {
