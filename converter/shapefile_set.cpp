@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "converter/shapelib_hooks.h"
 #include "platform/win/paths.h"
 
 namespace quarvex {
@@ -61,8 +62,11 @@ bool ShapefileSet::CreateLayer(const std::string& base, Layer layer, std::span<c
     }
     DBFClose(dbf);
     Handles& handles = layers_[IndexOf(layer)];
-    handles.shp = SHPOpen(shpName.c_str(), "rb+");
-    handles.dbf = DBFOpen(dbfName.c_str(), "rb+");
+    handles.shp = SHPOpenLL(shpName.c_str(), "rb+", AppendingHooks());
+    handles.dbf = DBFOpenLL(dbfName.c_str(), "rb+", AppendingHooks());
+    // Each row would be followed by the end-of-file mark, which the next row
+    // overwrites: a seek back per row. Close puts the mark after the last row.
+    if (handles.dbf) DBFSetWriteEndOfFileChar(handles.dbf, 0);
     if (!handles.shp || !handles.dbf) failedFile = handles.shp ? dbfName : shpName;
     return handles.shp && handles.dbf;
 }
@@ -105,7 +109,10 @@ bool ShapefileSet::Write(Layer layer, SHPObject* shape, Row row) {
 void ShapefileSet::Close() {
     for (Handles& handles : layers_) {
         if (handles.shp) SHPClose(handles.shp);
-        if (handles.dbf) DBFClose(handles.dbf);
+        if (handles.dbf) {
+            DBFSetWriteEndOfFileChar(handles.dbf, 1);
+            DBFClose(handles.dbf);
+        }
         handles = {};
     }
 }

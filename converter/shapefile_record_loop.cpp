@@ -1,0 +1,136 @@
+#include "converter/shapefile_record_loop.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "cadastral/category_table.h"
+#include "cadastral/sheet_code.h"
+#include "cadastral/values.h"
+
+namespace quarvex {
+
+namespace {
+
+// Counts as read may be negative, or more than shapelib can take.
+int VertexCount(std::int64_t count) { return static_cast<int>(std::clamp<std::int64_t>(count, 0, INT_MAX)); }
+
+// Heights and angles that a record does not carry.
+constexpr const char* kZero = "0.00";
+
+}  // namespace
+
+MapOutcome ShapefileRecordLoop::Convert(win::TextFile& map) {
+    outcome_ = {};
+    cxf::CxfReader reader(map, conversion_.Rules());
+    for (cxf::Keyword keyword = reader.Next(); keyword != cxf::Keyword::End; keyword = reader.Next()) {
+        // A record cut short by the end of the file is not written at all.
+        if (reader.Truncated() || !Record(keyword, reader)) {
+            outcome_.truncated = true;
+            break;
+        }
+    }
+    return outcome_;
+}
+
+// False when the file ended inside the record's vertices.
+bool ShapefileRecordLoop::Record(cxf::Keyword keyword, cxf::CxfReader& reader) {
+    switch (keyword) {
+    case cxf::Keyword::Mappa:
+    case cxf::Keyword::QuadroUnione:
+        Header(keyword, reader.Header());
+        return true;
+    case cxf::Keyword::Bordo:
+        return Border(reader);
+    case cxf::Keyword::Testo: {
+        const cxf::CxfTesto& testo = reader.Testo();
+        Point(testo.x, testo.y,
+              {Layer::Testi, cxf::Trimmed(testo.text), cxf::Trimmed(testo.height), cxf::Trimmed(testo.angle)});
+        return true;
+    }
+    case cxf::Keyword::Simbolo: {
+        const cxf::CxfSimbolo& simbolo = reader.Simbolo();
+        Point(simbolo.x, simbolo.y, {Layer::Simboli, cxf::Trimmed(simbolo.code), kZero, cxf::Trimmed(simbolo.angle)});
+        return true;
+    }
+    case cxf::Keyword::Fiduciale: {
+        const cxf::CxfFiduciale& fiduciale = reader.Fiduciale();
+        Point(fiduciale.x, fiduciale.y, {Layer::Fiduciali, cxf::Trimmed(fiduciale.code), kZero, kZero});
+        return true;
+    }
+    case cxf::Keyword::Linea:
+        return Line(reader);
+    case cxf::Keyword::End:
+        break;
+    }
+    return true;
+}
+
+void ShapefileRecordLoop::Header(cxf::Keyword keyword, const cxf::CxfHeader& header) {
+    cxf::SheetCodeFields fields = cxf::ParseSheetCode(header.sheetCodeLine);
+    sheet_.sheetCode = header.sheetCode;
+    sheet_.comune = std::move(fields.comune);
+    sheet_.foglio = std::move(fields.foglio);
+    sheet_.allegato = std::move(fields.allegato);
+    sheet_.sviluppo = std::move(fields.sviluppo);
+    conversion_.OnHeader(keyword, header, sheet_);
+}
+
+bool ShapefileRecordLoop::Border(cxf::CxfReader& reader) {
+    const cxf::CxfBordo& bordo = reader.Bordo();
+    SettleClass(bordo.code);
+    conversion_.OnBorder(bordo.code, sheet_);
+    const int total = VertexCount(bordo.vertexTotal);
+    if (!ReadVertices(reader, total)) return false;
+    const int parts = buffers_.SetAreaParts(total, bordo.islandSizes);
+    const Layer layer = LayerNamed(cxf::CategoryOf(*sheet_.borderClass).shpLayer);
+    const FeatureValues values{layer, bordo.code, cxf::Trimmed(bordo.height), cxf::Trimmed(bordo.angle)};
+    Check(set_.WritePolygon(layer, total, parts, conversion_.RowOf(sheet_, values)));
+    return true;
+}
+
+// An empty code keeps the class of the border before it; the first border of
+// a run has none to keep, and is taken for a parcel, the class of any code
+// that names nothing else.
+void ShapefileRecordLoop::SettleClass(const std::string& code) {
+    if (!code.empty()) {
+        sheet_.borderClass = cxf::ClassifyBorder(code, sheet_.sheetCode);
+    } else if (!sheet_.borderClass) {
+        sheet_.borderClass = cxf::BorderClass::Particelle;
+    }
+}
+
+bool ShapefileRecordLoop::Line(cxf::CxfReader& reader) {
+    const cxf::CxfLinea& linea = reader.Linea();
+    const int count = VertexCount(linea.vertexCount);
+    if (!ReadVertices(reader, count)) return false;
+    const cxf::LineaStyle& style = cxf::LineaStyleOf(cxf::ParseInteger(linea.code));
+    const FeatureValues values{Layer::LineeVarie, style.linetype, style.layer, cxf::Trimmed(linea.code)};
+    Check(set_.WriteArc(count, conversion_.RowOf(sheet_, values)));
+    return true;
+}
+
+void ShapefileRecordLoop::Point(const std::string& x, const std::string& y, FeatureValues values) {
+    values.x = cxf::ParseDecimal(x);
+    values.y = cxf::ParseDecimal(y);
+    conversion_.Coordinate(values.x, values.y);
+    buffers_.SetVertex(0, values.x, values.y);
+    Check(set_.WritePoint(values.layer, conversion_.RowOf(sheet_, values)));
+}
+
+// Each an X line and a Y line, through the coordinate step; false when the file ends first.
+bool ShapefileRecordLoop::ReadVertices(cxf::CxfReader& reader, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!reader.ReadVertex(xLine_, yLine_)) return false;
+        double x = cxf::ParseDecimal(xLine_);
+        double y = cxf::ParseDecimal(yLine_);
+        conversion_.Coordinate(x, y);
+        buffers_.SetVertex(static_cast<std::size_t>(i), x, y);
+    }
+    return true;
+}
+
+void ShapefileRecordLoop::Check(bool written) {
+    if (!written) outcome_.writeFailed = true;
+}
+
+}  // namespace quarvex

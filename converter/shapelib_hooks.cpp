@@ -1,0 +1,65 @@
+#include "converter/shapelib_hooks.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace quarvex {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+std::FILE* Stream(SAFile file) { return reinterpret_cast<std::FILE*>(file); }
+
+// The buffers of the open files; there are few, and one thread.
+std::map<std::FILE*, std::unique_ptr<char[]>>& Buffers() {
+    static std::map<std::FILE*, std::unique_ptr<char[]>> buffers;
+    return buffers;
+}
+
+SAFile Open(const char* name, const char* access) {
+    std::FILE* stream = std::fopen(name, access);
+    if (!stream) return nullptr;
+    auto buffer = std::make_unique<char[]>(kBufferSize);
+    std::setvbuf(stream, buffer.get(), _IOFBF, kBufferSize);
+    Buffers()[stream] = std::move(buffer);
+    return reinterpret_cast<SAFile>(stream);
+}
+
+int Close(SAFile file) {
+    const auto buffer = Buffers().extract(Stream(file));   // freed after the close has used it
+    return std::fclose(Stream(file));
+}
+
+// shapelib seeks to every record it writes, even to where the file already
+// stands; the C library then empties its buffer and reads the block back:
+// three system calls a feature.
+SAOffset Seek(SAFile file, SAOffset offset, int whence) {
+    if (whence == SEEK_SET && std::ftell(Stream(file)) == static_cast<long>(offset)) return 0;
+    return std::fseek(Stream(file), static_cast<long>(offset), whence) == 0 ? 0 : static_cast<SAOffset>(-1);
+}
+
+// A read after a write needs a positioning call in between, which a skipped
+// seek may have left out.
+SAOffset Read(void* data, SAOffset size, SAOffset count, SAFile file) {
+    if (std::fseek(Stream(file), 0, SEEK_CUR) != 0) return 0;
+    return std::fread(data, size, count, Stream(file));
+}
+
+}  // namespace
+
+SAHooks* AppendingHooks() {
+    static SAHooks hooks = [] {
+        SAHooks h;
+        SASetupDefaultHooks(&h);
+        h.FOpen = Open;
+        h.FClose = Close;
+        h.FSeek = Seek;
+        h.FRead = Read;
+        return h;
+    }();
+    return &hooks;
+}
+
+}  // namespace quarvex

@@ -1,0 +1,12 @@
+// File hooks for the layers that a shapefile set keeps open for update.
+#pragma once
+
+#include <shapefil.h>
+
+namespace quarvex {
+
+// shapelib's own file handling, made fit for appending feature after
+// feature: a larger buffer, and no seek to where the file already stands.
+SAHooks* AppendingHooks();
+
+}  // namespace quarvex
