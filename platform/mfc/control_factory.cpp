@@ -91,7 +91,10 @@ Made MakeButton(QWidget& dialog, const ControlTemplate& control)
         auto* push = new QPushButton(&dialog);
         push->setAutoDefault(false);
         push->setDefault(control.Has("default"));
-        push->setFlat(control.Has("flat"));
+        push->setProperty(kDefaultButtonProperty, control.Has("default"));
+        if (control.Has("flat"))   // a plain frame, no relief
+            push->setStyleSheet("QPushButton { border: 1px solid palette(shadow); background: palette(button); }"
+                                "QPushButton:pressed { background: palette(mid); }");
         button = push;
     }
     return {button, std::make_unique<CButton>()};

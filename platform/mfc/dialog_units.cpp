@@ -12,7 +12,8 @@ namespace mfc {
 QFont DialogFont(int points, const std::string& name)
 {
     QFont font;
-    font.setFamilies({ToQt(name), "Nimbus Sans", "Liberation Sans", "Arimo", "DejaVu Sans"});
+    // DejaVu Sans Condensed at 8 points measures as the platform's dialog font: 6 by 13.
+    font.setFamilies({ToQt(name), "DejaVu Sans Condensed", "Nimbus Sans", "Liberation Sans", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(MulDiv(points, 96, 72));
     return font;

@@ -17,7 +17,7 @@ struct BaseUnits {
 };
 
 // The template's font at the platform's 96 dots per inch. Its faces do not
-// exist here: a sans-serif face of similar build stands in.
+// exist here: a sans-serif face of the same measures stands in.
 QFont DialogFont(int points, const std::string& name);
 
 // Width: the extent of "A".."Z" "a".."z" halved and rounded as the platform

@@ -3,6 +3,7 @@
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/dialog_units.h"
 #include "platform/mfc/text_edge.h"
+#include "platform/mfc/wnd.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -77,7 +78,7 @@ void DialogWindow::PressEnter()
         return;
     }
     for (QPushButton* button : findChildren<QPushButton*>()) {
-        if (button->isDefault()) {
+        if (button->property(kDefaultButtonProperty).toBool()) {
             if (button->isEnabled())
                 button->click();
             return;

@@ -42,4 +42,7 @@ protected:
 
 namespace mfc {
 inline constexpr const char* kControlIdProperty = "parcelio.id";
+// Set on push buttons that the template makes default: Qt draws only one as
+// such, the platform's Enter takes the first.
+inline constexpr const char* kDefaultButtonProperty = "parcelio.default";
 }

@@ -1,0 +1,5 @@
+#include "converter/about_dlg.h"
+
+#include "converter/quarvex_ids.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}

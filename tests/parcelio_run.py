@@ -1,0 +1,90 @@
+"""Runs the suite's programs as a user would: in a product prefix, on Qt's
+offscreen platform, driven by the automation hook (PARCELIO_UI_SCRIPT)."""
+
+import os
+import shutil
+import struct
+import subprocess
+from dataclasses import dataclass
+from pathlib import Path
+
+SOURCE = Path(os.environ.get("PARCELIO_SOURCE_DIR", Path(__file__).resolve().parent.parent))
+BIN = Path(os.environ.get("PARCELIO_BIN_DIR", SOURCE / "build" / "bin"))
+SCRIPT_FAILURE = 3   # exit code of a malformed or impossible step
+
+
+def program(name):
+    """The built program of that name."""
+    return BIN / name
+
+
+def make_prefix(directory, samples=False):
+    """A product prefix made by scripts/make-prefix; returns its folder."""
+    directory = Path(directory)
+    command = [str(SOURCE / "scripts" / "make-prefix"), str(directory)] + (["--samples"] if samples else [])
+    subprocess.run(command, check=True, env=dict(os.environ, PARCELIO_BIN_DIR=str(BIN)))
+    return directory
+
+
+def product_dir(prefix):
+    """C:\\Parcelio inside the prefix."""
+    return Path(prefix) / "drive_c" / "Parcelio"
+
+
+def write_steps(path, steps):
+    """The hook's script: one step a line."""
+    path = Path(path)
+    path.write_bytes(b"".join((s if isinstance(s, bytes) else s.encode()) + b"\n" for s in steps))
+    return path
+
+
+@dataclass
+class Run:
+    returncode: int
+    stdout: bytes
+    stderr: bytes
+
+    @property
+    def lines(self):
+        """Standard error as text lines; bytes that are not UTF-8 survive as surrogates."""
+        return self.stderr.decode("utf-8", "surrogateescape").splitlines()
+
+    def dumped(self, control_id):
+        """The texts that "dump control_id" wrote, in order."""
+        prefix = f"{control_id}: "
+        return [line[len(prefix):] for line in self.lines if line.startswith(prefix)]
+
+    def message_boxes(self):
+        """The texts of the message boxes, as "MessageBox(CAPTION): TEXT" lines."""
+        return [line.split("): ", 1)[1] for line in self.lines if line.startswith("MessageBox(")]
+
+
+def run_program(name, prefix, steps=None, args=(), env=None, timeout=60):
+    """Runs a program in the prefix; with steps, under the hook. It must end by
+    itself within the timeout."""
+    prefix = Path(prefix)
+    runtime = prefix / "runtime"
+    runtime.mkdir(mode=0o700, exist_ok=True)
+    environment = dict(os.environ, WINEPREFIX=str(prefix), QT_QPA_PLATFORM="offscreen",
+                       XDG_RUNTIME_DIR=str(runtime))
+    environment.pop("PARCELIO_UI_SCRIPT", None)
+    if steps is not None:
+        environment["PARCELIO_UI_SCRIPT"] = str(write_steps(prefix / f"{name}.steps", steps))
+    environment.update(env or {})
+    done = subprocess.run([str(program(name)), *args], env=environment, capture_output=True, timeout=timeout)
+    return Run(done.returncode, done.stdout, done.stderr)
+
+
+def png_size(path):
+    """Width and height of a PNG file, from its header."""
+    data = Path(path).read_bytes()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    return struct.unpack(">II", data[16:24])
+
+
+def has_font(family):
+    """Whether fontconfig knows the family (the dialogs' stand-in font)."""
+    if not shutil.which("fc-list"):
+        return False
+    listed = subprocess.run(["fc-list", ":", "family"], capture_output=True, text=True).stdout
+    return any(family in line.split(",") for line in listed.splitlines())
