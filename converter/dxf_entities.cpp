@@ -10,6 +10,16 @@ namespace {
 constexpr std::uint64_t kFirstHandle = 17100;   // 42cc: the template's handles stay below
 constexpr std::size_t kBufferBytes = 1 << 16;
 
+// The drawing is a text-mode file: its lines end in CR LF on disk. The writer
+// ends them so itself, sparing the file a second pass over every byte.
+constexpr std::string_view kLineEnd = "\r\n";
+
+char* Append(char* to, std::string_view bytes)
+{
+    std::memcpy(to, bytes.data(), bytes.size());
+    return to + bytes.size();
+}
+
 }  // namespace
 
 DxfEntityWriter::DxfEntityWriter(win::TextFile& out) : out_(out), buffer_(new char[kBufferBytes])
@@ -18,28 +28,26 @@ DxfEntityWriter::DxfEntityWriter(win::TextFile& out) : out_(out), buffer_(new ch
 
 void DxfEntityWriter::Flush()
 {
-    out_.Write(std::string_view(buffer_.get(), used_));
+    out_.WriteBytes(std::string_view(buffer_.get(), used_));
     used_ = 0;
 }
 
 inline void DxfEntityWriter::Group(std::string_view code, std::string_view value)
 {
-    const std::size_t size = code.size() + value.size() + 2;
+    const std::size_t size = code.size() + value.size() + 2 * kLineEnd.size();
     if (kBufferBytes - used_ < size) {
         Flush();
         if (size > kBufferBytes) {   // far beyond any value a map file can give; written all the same
-            for (const std::string_view piece : {code, std::string_view("\n"), value, std::string_view("\n")})
-                out_.Write(piece);
+            for (const std::string_view piece : {code, kLineEnd, value, kLineEnd})
+                out_.WriteBytes(piece);
             return;
         }
     }
     char* end = buffer_.get() + used_;
-    std::memcpy(end, code.data(), code.size());
-    end += code.size();
-    *end++ = '\n';
-    std::memcpy(end, value.data(), value.size());
-    end += value.size();
-    *end++ = '\n';
+    end = Append(end, code);
+    end = Append(end, kLineEnd);
+    end = Append(end, value);
+    end = Append(end, kLineEnd);
     used_ = static_cast<std::size_t>(end - buffer_.get());
 }
 
@@ -69,7 +77,7 @@ void DxfEntityWriter::EndSection()
 {
     Group("0", "ENDSEC");
     Flush();
-    out_.Write("0\nEOF");
+    out_.WriteBytes("0\r\nEOF");
 }
 
 void DxfEntityWriter::PolylineStart(PolylineStyle style)

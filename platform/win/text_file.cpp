@@ -162,6 +162,15 @@ void TextFile::Write(std::string_view text)
     Put(text);
 }
 
+void TextFile::WriteBytes(std::string_view bytes)
+{
+    if (!IsOpen() || mode_ == Mode::Read) {
+        failed_ = true;
+        return;
+    }
+    Put(bytes);
+}
+
 bool TextFile::Close()
 {
     if (!IsOpen())

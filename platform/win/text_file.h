@@ -31,6 +31,10 @@ public:
     // Writes text, each '\n' as CR LF.
     void Write(std::string_view text);
 
+    // Writes bytes as they are: for a writer that already ends its lines
+    // with CR LF, and so spares the pass over every byte that Write makes.
+    void WriteBytes(std::string_view bytes);
+
     // Closes the file; false when it was not open or any read, write or the
     // close failed, so that a half-written file is never taken for done.
     bool Close();

@@ -74,6 +74,16 @@ TEST_F(TextFileTest, AppendKeepsWhatIsThere)
     EXPECT_EQ(Contents(OnC("Scrutel.log")), "one\r\ntwo\r\n");
 }
 
+TEST_F(TextFileTest, WriteBytesKeepsTheBytesAsGiven)
+{
+    TextFile file;
+    ASSERT_TRUE(file.Open("c:\\out.dxf", TextFile::Mode::Write));
+    file.Write("a\n");
+    file.WriteBytes("b\r\nEOF");
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(Contents(OnC("out.dxf")), "a\r\nb\r\nEOF");
+}
+
 TEST_F(TextFileTest, FoldersAndMissingFilesDoNotOpen)
 {
     MakeFolder("Parcelio");
