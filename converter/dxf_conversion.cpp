@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "converter/batch_messages.h"
 #include "converter/file_names.h"
 #include "platform/win/paths.h"
 #include "platform/win/text_file.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::string_view kParamPath = "c:\\Parcelio\\param.txt";
 constexpr std::string_view kTemplatePath = "c:\\Parcelio\\Standard.txt";
-constexpr std::string_view kInputFolder = "c:\\Parcelio\\FromConvert\\";
 constexpr std::string_view kOutputFolder = "c:\\Parcelio\\ToConvert\\";
 
 constexpr std::size_t kFlagChars = 5;
@@ -40,16 +40,6 @@ void Discard(win::TextFile& out, const std::string& path)
 {
     out.Close();
     std::remove(win::ResolvePath(path).c_str());
-}
-
-std::string ClosingMessage(const std::vector<std::string>& failures)
-{
-    if (failures.empty())
-        return "\nEsportazione files avvenuta !!!";
-    std::string text = "\nEsportazione files non riuscita per:";
-    for (const std::string& failure : failures)
-        text += "\n" + failure;
-    return text + " !!!";
 }
 
 }  // namespace
@@ -102,7 +92,7 @@ void RunDxfConversion(BatchUi& ui)
     const int count = ui.FileCount();
     const DxfFlags flags = ReadDxfFlags();
     if (count == 0) {
-        ui.Ask("Nessun file CXF autorizzato per la conversione !!!", Buttons::Ok);
+        ui.Ask(kNoFilesMessage, Buttons::Ok);
         return;
     }
     DxfRunState state = InitialRunState(ui.FileName(0));

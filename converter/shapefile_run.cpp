@@ -1,5 +1,8 @@
 #include "converter/shapefile_run.h"
 
+#include <vector>
+
+#include "converter/batch_messages.h"
 #include "converter/file_names.h"
 #include "platform/win/folders.h"
 #include "platform/win/text_file.h"
@@ -8,20 +11,15 @@ namespace quarvex {
 
 namespace {
 
-constexpr std::string_view kInputFolder = "c:\\Parcelio\\FromConvert\\";
 constexpr std::string_view kShapeFolder = "c:\\Parcelio\\ToConvert\\Shape";
 
-constexpr const char* kNoFiles = "Nessun file CXF autorizzato per la conversione !!!";
 constexpr const char* kLayoutQuestion = "Creo un unico file Shape o Annulla per files singoli";
-constexpr const char* kDone = "\nEsportazione files avvenuta !!!";
-constexpr const char* kIncomplete = "\nEsportazione files non completa !!!\n";
-constexpr const char* kNothingConverted = "\nNessun file convertito !!!";
 
-std::string CannotCreate(const std::string& file) { return "impossibile creare " + file; }
+std::string CannotCreate(const std::string& file) { return "file Shape non creabile: " + file; }
 
 std::string Problem(const MapOutcome& outcome) {
-    if (outcome.writeFailed) return "errore di scrittura nel file Shape";
-    if (outcome.truncated) return "file troncato, ultimo record non scritto";
+    if (outcome.writeFailed) return "errore di scrittura del file Shape";
+    if (outcome.truncated) return "file CXF troncato, ultimo record non scritto";
     return {};
 }
 
@@ -31,39 +29,43 @@ void ShapefileRun::Run() {
     if (!conversion_.Start(ui_)) return;
     const int count = ui_.FileCount();
     if (count < 1) {
-        ui_.Ask(kNoFiles, Buttons::Ok);
+        ui_.Ask(kNoFilesMessage, Buttons::Ok);
         return;
     }
-    bool singleSet = false;
-    std::string problems;
+    std::vector<std::string> failures;
     for (int i = 0; i < count; ++i) {
         ui_.SelectFile(i);
         const std::string fileName = ui_.FileName(i);
         buffers_.Prepare();
         if (i == 0) {
-            singleSet = ui_.Ask(kLayoutQuestion, Buttons::OkCancel) == Answer::Ok;
-            std::string failedFile;
-            if (singleSet && !set_.Create(kShapeFolder, conversion_.Schema(), failedFile)) {
-                ui_.Ask("\n" + CannotCreate(failedFile) + kNothingConverted, Buttons::Ok);
-                return;
+            if (const std::string problem = AskLayout(); !problem.empty()) {
+                // No map of the run can be written.
+                for (int j = 0; j < count; ++j) failures.push_back(ui_.FileName(j) + " (" + problem + ")");
+                break;
             }
         }
-        if (const std::string problem = ConvertMap(fileName, singleSet); !problem.empty()) {
-            problems += "\n" + fileName + ": " + problem;
+        if (const std::string problem = ConvertMap(fileName); !problem.empty()) {
+            failures.push_back(fileName + " (" + problem + ")");
         }
     }
     set_.Close();
-    ui_.Ask(problems.empty() ? std::string(kDone) : kIncomplete + problems, Buttons::Ok);
+    ui_.Ask(ClosingMessage(failures), Buttons::Ok);
+}
+
+// Once a run; in the single-set layout the set is made at once.
+std::string ShapefileRun::AskLayout() {
+    singleSet_ = ui_.Ask(kLayoutQuestion, Buttons::OkCancel) == Answer::Ok;
+    std::string failedFile;
+    if (singleSet_ && !set_.Create(kShapeFolder, conversion_.Schema(), failedFile)) return CannotCreate(failedFile);
+    return {};
 }
 
 // The map is opened before its own set is made, so that a map that cannot be
 // read leaves no empty folder behind.
-std::string ShapefileRun::ConvertMap(const std::string& fileName, bool singleSet) {
+std::string ShapefileRun::ConvertMap(const std::string& fileName) {
     win::TextFile map;
-    if (!map.Open(std::string(kInputFolder) + fileName, win::TextFile::Mode::Read)) {
-        return "impossibile aprire il file";
-    }
-    if (!singleSet) {
+    if (!map.Open(std::string(kInputFolder) + fileName, win::TextFile::Mode::Read)) return "file CXF non leggibile";
+    if (!singleSet_) {
         const std::string folder = std::string(kShapeFolder) + "\\" + std::string(NameBase(fileName, ".cxf", ".CXF"));
         win::CreateDirectory(folder);  // an existing folder is reused
         std::string failedFile;
@@ -72,7 +74,7 @@ std::string ShapefileRun::ConvertMap(const std::string& fileName, bool singleSet
     conversion_.BeginMap();
     const MapOutcome outcome = loop_.Convert(map);
     map.Close();
-    if (!singleSet) set_.Close();
+    if (!singleSet_) set_.Close();
     return Problem(outcome);
 }
 

@@ -21,8 +21,9 @@ public:
     void Run();
 
 private:
-    // What went wrong with one map, or nothing.
-    std::string ConvertMap(const std::string& fileName, bool singleSet);
+    // Each says what went wrong, or nothing.
+    std::string AskLayout();
+    std::string ConvertMap(const std::string& fileName);
 
     ShapefileConversion& conversion_;
     BatchUi& ui_;
@@ -30,6 +31,7 @@ private:
     ShapefileSet set_;
     SheetValues sheet_;
     ShapefileRecordLoop loop_;
+    bool singleSet_ = false;
 };
 
 }  // namespace quarvex

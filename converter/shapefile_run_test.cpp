@@ -236,11 +236,11 @@ TEST_F(ShapefileRunTest, FaultyMapsAreReportedAndTheBatchGoesOn) {
 
     const ScriptedUi ui = Run({"A.cxf", "B.cxf", "C.cxf", "D.cxf", "E.cxf"}, {Answer::Ok});
     EXPECT_EQ(ui.messages.back(),
-              "\nEsportazione files non completa !!!\n"
-              "\nA.cxf: file troncato, ultimo record non scritto"
-              "\nB.cxf: file troncato, ultimo record non scritto"
-              "\nC.cxf: impossibile aprire il file"
-              "\nD.cxf: impossibile aprire il file");
+              "\nEsportazione files non riuscita per:"
+              "\nA.cxf (file CXF troncato, ultimo record non scritto)"
+              "\nB.cxf (file CXF troncato, ultimo record non scritto)"
+              "\nC.cxf (file CXF non leggibile)"
+              "\nD.cxf (file CXF non leggibile) !!!");
     EXPECT_EQ(Column("particelle", 2), (std::vector<std::string>{"1", "3", "4"}));
     EXPECT_EQ(Layer("testi").rowCount, 0);
 }
@@ -252,14 +252,14 @@ TEST_F(ShapefileRunTest, AMissingShapeFolderIsToldAndNothingClaimsSuccess) {
     const std::string shape = OnC("Parcelio/ToConvert/Shape");
 
     ScriptedUi ui = Run({"A.cxf", "B.cxf"}, {Answer::Ok});
-    EXPECT_EQ(ui.messages, (std::vector<std::string>{
-                               kQuestion, "\nimpossibile creare " + shape + "/foglio.shp\nNessun file convertito !!!"}));
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{kQuestion, "\nEsportazione files non riuscita per:"
+                                                                "\nA.cxf (file Shape non creabile: " + shape + "/foglio.shp)"
+                                                                "\nB.cxf (file Shape non creabile: " + shape + "/foglio.shp) !!!"}));
 
     ui = Run({"A.cxf", "B.cxf"}, {Answer::Cancel});
-    EXPECT_EQ(ui.messages, (std::vector<std::string>{
-                               kQuestion, "\nEsportazione files non completa !!!\n"
-                                          "\nA.cxf: impossibile creare " + shape + "/A/foglio.shp"
-                                          "\nB.cxf: impossibile creare " + shape + "/B/foglio.shp"}));
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{kQuestion, "\nEsportazione files non riuscita per:"
+                                                                "\nA.cxf (file Shape non creabile: " + shape + "/A/foglio.shp)"
+                                                                "\nB.cxf (file Shape non creabile: " + shape + "/B/foglio.shp) !!!"}));
     EXPECT_FALSE(std::filesystem::exists(shape));
 }
 
