@@ -1,15 +1,15 @@
 #include "converter/quarvex_dlg.h"
 
 #include "converter/about_dlg.h"
+#include "converter/cadastral_shp_conversion.h"
+#include "converter/dialog_batch_ui.h"
+#include "converter/dxf_conversion.h"
+#include "converter/file_lists.h"
 #include "converter/help_dlg.h"
 #include "converter/quarvex_ids.h"
+#include "converter/script_writers.h"
+#include "converter/shapefile_run.h"
 #include "platform/win/process.h"
-
-namespace {
-
-constexpr const char* kInputFiles = "c:\\parcelio\\fromconvert\\*.cxf";
-
-}  // namespace
 
 CQuarvexDlg::CQuarvexDlg(CWnd* pParent)
     : CDialog(IDD_QUARVEX_DIALOG, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME))
@@ -40,7 +40,7 @@ END_MESSAGE_MAP()
 BOOL CQuarvexDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_listFiles.Dir(kInputFiles);
+    m_listFiles.Dir(quarvex::kInputPattern);
     AppendAboutEntry(*this, IDS_ABOUTBOX);
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
@@ -55,9 +55,18 @@ void CQuarvexDlg::OnSysCommand(UINT nID, LPARAM lParam)
         CDialog::OnSysCommand(nID, lParam);
 }
 
-void CQuarvexDlg::OnDxf() {}
+void CQuarvexDlg::OnDxf()
+{
+    quarvex::DialogBatchUi ui(m_listFiles);
+    quarvex::RunDxfConversion(ui);
+}
 
-void CQuarvexDlg::OnShp() {}
+void CQuarvexDlg::OnShp()
+{
+    quarvex::DialogBatchUi ui(m_listFiles);
+    quarvex::CadastralShpConversion conversion;
+    quarvex::ShapefileRun(conversion, ui).Run();
+}
 
 // Started and forgotten: a failed start goes unreported.
 void CQuarvexDlg::OnParametri()
@@ -65,9 +74,17 @@ void CQuarvexDlg::OnParametri()
     win::SpawnNoWait("C:\\Parcelio\\Tarandel.exe", "PARAMETRI");
 }
 
-void CQuarvexDlg::OnScriptDwg() {}
+void CQuarvexDlg::OnScriptDwg()
+{
+    quarvex::DialogBatchUi ui(m_listFiles);
+    quarvex::RunScriptWriter(quarvex::ScriptKind::Dwg, ui);
+}
 
-void CQuarvexDlg::OnScriptXref() {}
+void CQuarvexDlg::OnScriptXref()
+{
+    quarvex::DialogBatchUi ui(m_listFiles);
+    quarvex::RunScriptWriter(quarvex::ScriptKind::Xref, ui);
+}
 
 void CQuarvexDlg::OnInfo()
 {
