@@ -1,5 +1,7 @@
 #include "platform/mfc/dialog_template.h"
 
+#include "platform/mfc/text_lines.h"
+
 #include <charconv>
 #include <stdexcept>
 
@@ -195,17 +197,11 @@ std::optional<ResourceSet> ParseResources(std::string_view text, std::string& er
     std::optional<DialogTemplate> open;
     int lineNumber = 0;
     try {
-        for (std::size_t start = 0; start <= text.size();) {
-            ++lineNumber;
-            std::size_t end = text.find('\n', start);
-            end = end == std::string_view::npos ? text.size() : end;
-            std::string_view line = text.substr(start, end - start);
-            start = end + 1;
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
+        ForEachLine(text, [&](int number, std::string_view line) {
+            lineNumber = number;
             std::vector<Token> tokens = Tokenize(line);
             if (tokens.empty() || (!tokens[0].quoted && tokens[0].text[0] == '#'))
-                continue;
+                return;
             if (!open) {
                 open = TopLine(set, tokens);
             } else if (tokens[0].text == "END" && !tokens[0].quoted) {
@@ -215,9 +211,11 @@ std::optional<ResourceSet> ParseResources(std::string_view text, std::string& er
             } else {
                 DialogLine(*open, tokens);
             }
-        }
-        if (open)
+        });
+        if (open) {
+            ++lineNumber;
             throw ParseError("DIALOG " + std::to_string(open->id) + " has no END");
+        }
     } catch (const ParseError& e) {
         error = "line " + std::to_string(lineNumber) + ": " + e.what();
         return std::nullopt;

@@ -42,7 +42,9 @@ class MessageMapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::UseResources("DIALOG 3 50 50 \"Map\"\nSTYLE sysmenu\nbutton 5 0 0 20 10 \"First\"\nEND\n");
+        test::UseResources("DIALOG 3 50 50 \"Map\"\nSTYLE sysmenu\nbutton 5 0 0 20 10 \"First\"\nEND\n"
+                           "DIALOG 12 50 50 \"Defaults\"\nbutton 5 0 0 20 10 \"First\" default\n"
+                           "button 9 20 0 20 10 \"Second\" default\nEND\n");
     }
 };
 
@@ -83,13 +85,19 @@ TEST_F(MessageMapTest, EscapeAndTheCloseBoxCancel)
     }
 }
 
-TEST_F(MessageMapTest, EnterWithoutDefaultButtonSendsOk)
+TEST_F(MessageMapTest, EnterPressesTheFirstDefaultButtonElseSendsOk)
 {
-    test::ProbeDialog dialog(3, [](test::ProbeDialog& d) {
+    const auto pressEnter = [](test::ProbeDialog& d) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(d.GetSafeHwnd(), &press);
-    });
-    EXPECT_EQ(dialog.DoModal(), IDOK);
+    };
+    MapDialog twoDefaults(12, pressEnter);
+    EXPECT_EQ(twoDefaults.DoModal(), IDOK);   // the probe's own end: Enter did not close it
+    EXPECT_EQ(twoDefaults.calls, std::vector<std::string>{"first"});
+
+    MapDialog noDefault(3, pressEnter);
+    EXPECT_EQ(noDefault.DoModal(), IDOK);
+    EXPECT_EQ(noDefault.calls, std::vector<std::string>{"ok"});
 }
 
 }  // namespace

@@ -42,10 +42,14 @@ inline void UseResources(std::string_view text)
 }  // namespace mfc::test
 
 #include "platform/mfc/dialog.h"
+#include "platform/mfc/win_app.h"
 
 #include <functional>
 
 namespace mfc::test {
+
+// The program's application object: its name is the message boxes' caption.
+inline CWinApp testApp("Prova");
 
 // Runs a probe on the dialog once it is initialised, then ends it with IDOK
 // unless the probe ended it.

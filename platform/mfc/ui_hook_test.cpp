@@ -13,8 +13,6 @@
 namespace mfc {
 namespace {
 
-CWinApp testApp("Prova");
-
 class HookDialog : public CDialog {
 public:
     HookDialog(UINT id, std::vector<std::string>& log) : CDialog(id), log_(log) {}

@@ -1,5 +1,6 @@
 #include "platform/mfc/ui_script.h"
 
+#include "platform/mfc/text_lines.h"
 #include "platform/mfc/types.h"
 
 #include <charconv>
@@ -134,27 +135,22 @@ UiStep Step(std::string_view line)
 std::optional<std::vector<UiStep>> ParseUiScript(std::string_view text, std::string& error)
 {
     std::vector<UiStep> steps;
-    int lineNumber = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        ++lineNumber;
-        std::size_t end = text.find('\n', start);
-        end = end == std::string_view::npos ? text.size() : end;
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    bool failed = false;
+    ForEachLine(text, [&](int number, std::string_view line) {
         while (!line.empty() && IsBlank(line.front()))
             line.remove_prefix(1);
-        if (line.empty() || line.front() == '#')
-            continue;
+        if (failed || line.empty() || line.front() == '#')
+            return;
         try {
             steps.push_back(Step(line));
+            steps.back().line = number;
         } catch (const StepError& e) {
-            error = "line " + std::to_string(lineNumber) + ": " + e.what();
-            return std::nullopt;
+            error = "line " + std::to_string(number) + ": " + e.what();
+            failed = true;
         }
-        steps.back().line = lineNumber;
-    }
+    });
+    if (failed)
+        return std::nullopt;
     return steps;
 }
 
