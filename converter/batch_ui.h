@@ -2,7 +2,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace quarvex {
 
@@ -21,8 +21,9 @@ public:
 // The list as the script writers use it: they also replace its rows.
 class FileListUi : public BatchUi {
 public:
-    // Empties the list and adds the names; the sorted list orders them.
-    virtual void ReplaceFiles(const std::vector<std::string>& names) = 0;
+    // Empties the list and fills it with the names of the files (not folders)
+    // matching a wildcard pattern; the sorted list orders them.
+    virtual void ListFiles(std::string_view pattern) = 0;
 };
 
 }  // namespace quarvex

@@ -28,4 +28,10 @@ Answer DialogBatchUi::Ask(const std::string& text, Buttons buttons)
     return reply == IDOK ? Answer::Ok : Answer::Cancel;
 }
 
+void DialogBatchUi::ListFiles(std::string_view pattern)
+{
+    list_.ResetContent();
+    list_.Dir(pattern);
+}
+
 }  // namespace quarvex

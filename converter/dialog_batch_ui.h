@@ -8,7 +8,7 @@ class CListBox;
 
 namespace quarvex {
 
-class DialogBatchUi : public BatchUi {
+class DialogBatchUi : public FileListUi {
 public:
     explicit DialogBatchUi(CListBox& list) : list_(list) {}
 
@@ -17,6 +17,7 @@ public:
     void SelectFile(int index) override;
     // OK, or OK and Cancel; closing the box without a button is Cancel.
     Answer Ask(const std::string& text, Buttons buttons) override;
+    void ListFiles(std::string_view pattern) override;
 
 private:
     CListBox& list_;

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "converter/batch_ui.h"
+#include "converter/file_lists.h"
 
 namespace quarvex::testing {
 
 class FakeFileListUi : public FileListUi {
 public:
-    explicit FakeFileListUi(const std::vector<std::string>& names = {}) { ReplaceFiles(names); }
+    explicit FakeFileListUi(std::vector<std::string> names = {}) : rows(std::move(names)) { Sort(); }
 
     int FileCount() const override { return static_cast<int>(rows.size()); }
     std::string FileName(int index) const override { return rows.at(static_cast<std::size_t>(index)); }
@@ -22,11 +23,12 @@ public:
         rowsAtMessage = rows;
         return Answer::Ok;
     }
-    void ReplaceFiles(const std::vector<std::string>& names) override
+    void ListFiles(std::string_view pattern) override
     {
-        rows = names;
-        std::sort(rows.begin(), rows.end());
+        rows = FileNamesMatching(pattern);
+        Sort();
     }
+    void Sort() { std::sort(rows.begin(), rows.end()); }
 
     std::vector<std::string> rows;
     std::vector<int> selected;

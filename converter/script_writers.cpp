@@ -78,9 +78,9 @@ void AppendScriptLines(std::string& script, ScriptKind kind, std::string_view dr
 
 void RunScriptWriter(ScriptKind kind, FileListUi& ui)
 {
-    ui.ReplaceFiles(FileNamesMatching(kDrawingPattern));
+    ui.ListFiles(kDrawingPattern);
     ui.Ask(WriteScript(kind, ui), Buttons::Ok);
-    ui.ReplaceFiles(FileNamesMatching(kInputPattern));
+    ui.ListFiles(kInputPattern);
 }
 
 }  // namespace quarvex
