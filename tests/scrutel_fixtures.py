@@ -1,14 +1,12 @@
 """Shared pieces of the validator's end-to-end tests: maps in a folder, the
 program run, and its log read back."""
 
-import os
 import re
 import shutil
-import subprocess
 from pathlib import Path
 
-SOURCE = Path(os.environ.get("PARCELIO_SOURCE_DIR", Path(__file__).resolve().parent.parent))
-BIN = Path(os.environ.get("PARCELIO_BIN_DIR", SOURCE / "build" / "bin"))
+from parcelio_run import SOURCE, run_program
+
 TESTDATA = SOURCE / "validator" / "testdata"
 STAMP = re.compile(rb"^\d{4}/\d{2}/\d{2} - \d{2}\.\d{2}\.\d{2} > ")
 RUN_END = " *** ELABORAZIONE TERMINATA *** "
@@ -48,19 +46,6 @@ def log_messages(path):
     return messages
 
 
-def run_scrutel(args, tmp_path, steps=None, env=None):
-    """Runs the program; with steps, under the automation hook."""
-    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    environment.pop("PARCELIO_UI_SCRIPT", None)
-    if steps is not None:
-        script = tmp_path / "steps.txt"
-        script.write_text("\n".join(steps) + "\n")
-        environment["PARCELIO_UI_SCRIPT"] = str(script)
-    environment.update(env or {})
-    environment = {k: v for k, v in environment.items() if v is not None}
-    return subprocess.run([str(BIN / "scrutel"), *args], env=environment, capture_output=True,
-                          timeout=60, cwd=tmp_path)
-
-
-def message_boxes(stderr):
-    return [line for line in stderr.decode("latin-1").splitlines() if line.startswith("MessageBox(")]
+def run_scrutel(tmp_path, args=(), steps=None, env=None):
+    """Runs the program with tmp_path as its prefix; with steps, under the hook."""
+    return run_program("scrutel", tmp_path, steps=steps, args=[str(a) for a in args], env=env)
