@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 
@@ -76,6 +77,17 @@ std::int64_t ParseInteger(std::string_view text)
 
 double ParseDecimal(std::string_view text)
 {
+    // Most values are a number and nothing else: read in place, without the
+    // C library's slow exact path. Whatever else (a '+' sign, hexadecimal,
+    // text after the number, out of range) goes the C library's way; both
+    // round the same, so a value reads the same either way.
+    std::size_t start = 0;
+    while (start < text.size() && IsSpace(text[start]))
+        ++start;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size())
+        return value;
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     const std::string copy(text);
     return strtod_l(copy.c_str(), nullptr, cLocale);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 namespace cxf {
@@ -52,6 +53,9 @@ TEST(ValuesTest, ParseDecimalAtofForm)
     EXPECT_DOUBLE_EQ(ParseDecimal("12,5"), 12.0);
     EXPECT_DOUBLE_EQ(ParseDecimal("x1"), 0.0);
     EXPECT_DOUBLE_EQ(ParseDecimal(std::string_view("7.25", 3)), 7.2) << "reads only the view";
+    EXPECT_DOUBLE_EQ(ParseDecimal("+4.5"), 4.5);
+    EXPECT_DOUBLE_EQ(ParseDecimal("0x10"), 16.0);
+    EXPECT_EQ(ParseDecimal("  21291.592"), std::strtod("21291.592", nullptr)) << "rounded alike";
 }
 
 }  // namespace
