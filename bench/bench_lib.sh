@@ -1,0 +1,25 @@
+# Helpers of the conversion benchmarks, sourced after root, bin and work are set.
+
+prefix() {  # DIR MEGABYTES: a prefix with one generated sheet, A123_0015A0
+  PARCELIO_BIN_DIR=$bin "$root/scripts/make-prefix" "$1"
+  "$root/bench/gen_sheet.py" "$1/drive_c/Parcelio/FromConvert/A123_0015A0.cxf" --megabytes "$2" --no-sup >/dev/null
+}
+
+# Runs a command; sets seconds and peak (resident megabytes).
+measure() {
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
+  end=$(date +%s%N)
+  seconds=$(awk -v n=$((end - start)) 'BEGIN { printf "%.3f", n / 1e9 }')
+  peak=$(awk '{ printf "%.1f", $1 / 1024 }' "$work/rss")
+}
+
+row() {  # NAME BYTES: one line of the table, from the last measure
+  awk -v name="$1" -v s="$seconds" -v b="$2" -v m="$peak" \
+    'BEGIN { printf "%-34s %8.3f %10.1f %9.1f %9.1f\n", name, s, b / 1e6, b / 1e6 / s, m }'
+}
+
+header() {  # the table's head
+  printf '%-34s %8s %10s %9s %9s\n' run seconds "written MB" "MB/s" "peak MB"
+}
