@@ -15,6 +15,19 @@ measure() {
   peak=$(awk '{ printf "%.1f", $1 / 1024 }' "$work/rss")
 }
 
+# measure, three times, keeping the fastest run and the highest peak: the
+# machine may be busy with other work.
+measure3() {
+  local best="" top=0
+  for _ in 1 2 3; do
+    measure "$@"
+    if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
+    top=$(awk -v a="$peak" -v b="$top" 'BEGIN { print (a > b ? a : b) }')
+  done
+  seconds=$best
+  peak=$top
+}
+
 row() {  # NAME BYTES: one line of the table, from the last measure
   awk -v name="$1" -v s="$seconds" -v b="$2" -v m="$peak" \
     'BEGIN { printf "%-34s %8.3f %10.1f %9.1f %9.1f\n", name, s, b / 1e6, b / 1e6 / s, m }'
