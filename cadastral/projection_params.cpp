@@ -27,44 +27,6 @@ TerranoFault ReadLines(std::string_view path, std::span<std::string> lines)
     return TerranoFault::None;
 }
 
-// The floating form of these files: the longest leading decimal number (sign,
-// digits with '.', exponent) after white space, 0 without one. Narrower than
-// atof, which would also take hexadecimal, "inf" and "nan".
-double ParseFloating(std::string_view text)
-{
-    std::size_t i = 0;
-    const auto at = [&](auto test) { return i < text.size() && test(text[i]); };
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto isSign = [](char c) { return c == '+' || c == '-'; };
-    const auto digits = [&] {
-        const std::size_t from = i;
-        while (at(isDigit))
-            ++i;
-        return i > from;
-    };
-
-    while (at([](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }))
-        ++i;
-    if (at(isSign))
-        ++i;
-    bool mantissa = digits();
-    if (at([](char c) { return c == '.'; })) {
-        ++i;
-        mantissa = digits() || mantissa;
-    }
-    if (!mantissa)
-        return 0;
-    const std::size_t end = i;
-    if (at([](char c) { return c == 'e' || c == 'E'; })) {
-        ++i;
-        if (at(isSign))
-            ++i;
-        if (!digits())
-            i = end;
-    }
-    return ParseDecimal(text.substr(0, i));
-}
-
 int ParseInt(std::string_view text)
 {
     const std::int64_t value = ParseInteger(text);

@@ -93,4 +93,39 @@ double ParseDecimal(std::string_view text)
     return strtod_l(copy.c_str(), nullptr, cLocale);
 }
 
+double ParseFloating(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto at = [&](auto test) { return i < text.size() && test(text[i]); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isSign = [](char c) { return c == '+' || c == '-'; };
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (at(isDigit))
+            ++i;
+        return i > from;
+    };
+
+    while (at([](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }))
+        ++i;
+    if (at(isSign))
+        ++i;
+    bool mantissa = digits();
+    if (at([](char c) { return c == '.'; })) {
+        ++i;
+        mantissa = digits() || mantissa;
+    }
+    if (!mantissa)
+        return 0;
+    const std::size_t end = i;
+    if (at([](char c) { return c == 'e' || c == 'E'; })) {
+        ++i;
+        if (at(isSign))
+            ++i;
+        if (!digits())
+            i = end;
+    }
+    return ParseDecimal(text.substr(0, i));
+}
+
 }  // namespace cxf

@@ -23,4 +23,9 @@ std::int64_t ParseInteger(std::string_view text);
 // atof's form in the C locale ('.' decimal point): 0 when no number starts the text.
 double ParseDecimal(std::string_view text);
 
+// The longest leading decimal number (sign, digits with '.', exponent) after
+// white space, 0 without one. Narrower than ParseDecimal, which would also
+// take hexadecimal, "inf" and "nan".
+double ParseFloating(std::string_view text);
+
 }  // namespace cxf
