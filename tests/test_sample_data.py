@@ -20,7 +20,7 @@ def test_shipped_samples_pass_the_validator(tmp_path):
     for sheet in SAMPLES:
         shutil.copy(sheet, tmp_path)
         shutil.copy(sheet.with_suffix(".SUP"), tmp_path)
-    assert run_scrutel([str(tmp_path / sheet.name) for sheet in SAMPLES], tmp_path).returncode == 0
+    assert run_scrutel(tmp_path, [str(tmp_path / sheet.name) for sheet in SAMPLES]).returncode == 0
     expected = [line for sheet in SAMPLES for line in passed(sheet.stem)]
     assert log_messages(tmp_path / "Scrutel.log") == expected + [RUN_END]
 
@@ -34,7 +34,7 @@ def test_generated_sheet_has_the_parcels_asked_and_passes(tmp_path, parcels, see
     sup = sheet.with_suffix(".SUP").read_bytes().decode().splitlines()
     assert f"N.PARTIC{parcels:12d}" in sup
     assert len([line for line in sup if line[:1].isdigit()]) == parcels
-    run_scrutel([str(sheet)], tmp_path)
+    run_scrutel(tmp_path, [str(sheet)])
     assert log_messages(tmp_path / "Scrutel.log") == passed("B456_0003B0") + [RUN_END]
 
 
