@@ -5,6 +5,8 @@
 #include "converter/dialog_batch_ui.h"
 #include "converter/dxf_conversion.h"
 #include "converter/file_lists.h"
+#include "converter/gauss_boaga_shp_conversion.h"
+#include "converter/geographic_shp_conversion.h"
 #include "converter/help_dlg.h"
 #include "converter/quarvex_ids.h"
 #include "converter/script_writers.h"
@@ -98,6 +100,16 @@ void CQuarvexDlg::OnShowHelp()
     dlgHelp.DoModal();
 }
 
-void CQuarvexDlg::OnShpGaussBoaga() {}
+void CQuarvexDlg::OnShpGaussBoaga()
+{
+    quarvex::DialogBatchUi ui(m_listFiles);
+    quarvex::GaussBoagaShpConversion conversion;
+    quarvex::ShapefileRun(conversion, ui).Run();
+}
 
-void CQuarvexDlg::OnShpWgs84() {}
+void CQuarvexDlg::OnShpWgs84()
+{
+    quarvex::DialogBatchUi ui(m_listFiles);
+    quarvex::GeographicShpConversion conversion;
+    quarvex::ShapefileRun(conversion, ui).Run();
+}
