@@ -1,0 +1,18 @@
+#include "converter-cli/application_support.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/win/paths.h"
+
+namespace brisolt {
+
+bool InitApplicationSupport(std::string& missing) {
+    const std::string driveC = win::PrefixDir() + "/drive_c";
+    std::error_code error;
+    if (std::filesystem::is_directory(driveC, error)) return true;
+    missing = driveC;
+    return false;
+}
+
+}  // namespace brisolt
