@@ -120,6 +120,36 @@ TEST_F(ShapefileSetTest, ShapesAndRowsOfEachKindMatchIndexForIndex) {
     EXPECT_EQ(ReadBack(Out("testi")).rowCount, 0);
 }
 
+// The set spares shapelib its seeks and end marks on the way; the files must
+// come out as shapelib writes them on its own.
+TEST_F(ShapefileSetTest, FilesAreByteForByteThoseOfPlainShapelibCalls) {
+    MakeFolder("Plain");
+    ASSERT_TRUE(set_.Create(OnC("Plain"), plain_.Schema(), failed_));
+    set_.Close();
+    SHPHandle shp = SHPOpen(OnC("Plain/testi.shp").c_str(), "rb+");
+    DBFHandle dbf = DBFOpen(OnC("Plain/testi.dbf").c_str(), "rb+");
+    ASSERT_TRUE(shp && dbf);
+
+    ASSERT_TRUE(set_.Create(OnC("Out"), plain_.Schema(), failed_));
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = "testo " + std::to_string(i);
+        buffers_.SetVertex(0, i * 1.5, -i);
+        ASSERT_TRUE(set_.WritePoint(Layer::Testi, Texts({"A123", text})));
+        ASSERT_TRUE(set_.WriteArc(0, Texts({"interleaved"})));   // another layer between rows
+        SHPObject* point = SHPCreateSimpleObject(SHPT_POINT, 1, buffers_.X.data(), buffers_.Y.data(), nullptr);
+        SHPWriteObject(shp, -1, point);
+        SHPDestroyObject(point);
+        DBFWriteStringAttribute(dbf, i, 0, "A123");
+        DBFWriteStringAttribute(dbf, i, 1, text.c_str());
+    }
+    set_.Close();
+    SHPClose(shp);
+    DBFClose(dbf);
+    for (const char* file : {"testi.shp", "testi.shx", "testi.dbf"}) {
+        EXPECT_EQ(win::testing::Contents(Out(file)), win::testing::Contents(OnC(std::string("Plain/") + file))) << file;
+    }
+}
+
 TEST_F(ShapefileSetTest, TypedRowsWriteNumbersAndLeaveNothingEmpty) {
     static constexpr FieldDef kTyped[] = {{"NOME", FTString, 50, 0}, {"ALTEZZA", FTDouble, 50, 2}, {"VUOTO", FTString, 50, 0}};
     AttributeSchema schema = plain_.Schema();
