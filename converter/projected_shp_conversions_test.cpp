@@ -248,33 +248,27 @@ TEST_F(ProjectedShpTest, EveryStoredPairGoesThroughTheCoordinateStep)
     }
 }
 
+// The grid-to-geographic transform itself is tested with its own values; here
+// its results are moved 0.36" west and 2.35" north.
 TEST(GridToShiftedGeographic, MovesTheGeographicPointByTheFixedShift)
 {
     const struct {
         double easting, northing;
         int zone;
-        double longitude, latitude;   // before the shift
+        double x, y;
     } cases[] = {
-        {1500000, 0, 0, 8.999793891479083, 0},
-        {2520000, 0, 1, 14.999793890134601, 0},
-        {1500000, 4650000, 0, 8.999793891479083, 42.00127347108341},
-        {1520000, 4650000, 0, 9.2412811320738, 42.00101946538915},
-        {2480000, 4500000, 1, 14.526700203661818, 40.649184989486706},
-        {1520000, 4650000, 1, 3.052319232410605, 41.37587083729147},
+        // On each zone's central meridian.
+        {1500000, 0, 0, 8.999693891479083, 0.0006527777777777778},
+        {2520000, 0, 1, 14.999693890134601, 0.0006527777777777778},
+        {1520000, 4650000, 0, 9.2412811320738 - 9.999999999999999e-05, 42.00101946538915 + 0.0006527777777777778},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.easting << " " << c.northing << " zone " << c.zone);
         double x = c.easting, y = c.northing;
         GridToShiftedGeographic(c.zone, x, y);
-        EXPECT_NEAR(x, c.longitude - 9.999999999999999e-05, 1e-9);
-        EXPECT_NEAR(y, c.latitude + 0.0006527777777777778, 1e-9);
+        EXPECT_NEAR(x, c.x, 1e-9);
+        EXPECT_NEAR(y, c.y, 1e-9);
     }
-    // A point on a central meridian, in each zone.
-    double west = 1500000, ignored = 0, east = 2520000;
-    GridToShiftedGeographic(0, west, ignored);
-    GridToShiftedGeographic(1, east, ignored);
-    EXPECT_NEAR(west, 8.999693891479083, 1e-9);
-    EXPECT_NEAR(east, 14.999693890134601, 1e-9);
 }
 
 }  // namespace
