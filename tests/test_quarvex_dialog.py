@@ -63,7 +63,8 @@ def test_the_about_entry_and_info_open_the_about_box(prefix, opening):
 def test_help_shows_the_stored_document(prefix):
     run = run_program("quarvex", prefix, ["click 1023", "dump 1038", "click 1"])
     assert run.returncode == 0, run.stderr
-    document = run.stderr.decode()   # the dump of the whole document, line ends and all
+    # The whole document on one dump line, its line ends written as \n.
+    [document] = run.dumped(1038)
     assert "Help in linea di Parcelio" in document
     for entry in ["1.SCHEDA PARAMETRI", "2.START", "3.SCRIPT PER DWG", "4.SCRIPT PER XREF", "5.INFO", "6.HELP",
                   "Scheda parametri :", "Conversione CXF > DXF (START):", "Script per DWG:", "Script per XREF:"]:
@@ -77,7 +78,7 @@ RECORDER = r"""
 int main(int argc, char** argv)
 {
     FILE* record = fopen(getenv("PARCELIO_TEST_RECORD"), "a");
-    fprintf(record, "%d", argc);
+    fprintf(record, "%s%d", getenv("PARCELIO_UI_SCRIPT") ? "hook " : "", argc);
     for (int i = 0; i < argc; ++i)
         fprintf(record, " [%s]", argv[i]);
     fputc('\n', record);
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
 
 @pytest.mark.skipif(not shutil.which("cc"), reason="needs a C compiler for the recording editor")
 def test_parametri_starts_the_editor_with_parametri_as_its_whole_command_line(prefix, tmp_path):
+    # The editor does not take Quarvex's steps as its own.
     source = tmp_path / "recorder.c"
     source.write_text(RECORDER)
     recorder = tmp_path / "recorder"

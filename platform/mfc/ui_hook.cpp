@@ -45,9 +45,18 @@ std::optional<Hook>& TheHook()
     Fail("line " + std::to_string(step.line) + ": " + message);
 }
 
+// A text's line ends as the two characters \n, so that it stays one line.
+std::string Escaped(std::string_view text)
+{
+    std::string escaped;
+    for (char c : text)
+        escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return escaped;
+}
+
 void WriteLine(int id, const std::string& text)
 {
-    const std::string line = std::to_string(id) + ": " + text + "\n";
+    const std::string line = std::to_string(id) + ": " + Escaped(text) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
@@ -184,14 +193,6 @@ const UiStep* TakeReply(UiStep::Verb verb, const char* what)
     return &step;
 }
 
-std::string Escaped(std::string_view text)
-{
-    std::string escaped;
-    for (char c : text)
-        escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return escaped;
-}
-
 }  // namespace
 
 bool UiHookActive()
@@ -208,6 +209,8 @@ void StartUiHookFromEnvironment()
     std::ostringstream text;
     if (!file || !(text << file.rdbuf()))
         Fail(std::string("cannot read ") + path);
+    // The steps are this program's: a program that it starts must not take them too.
+    unsetenv("PARCELIO_UI_SCRIPT");
     std::string error;
     std::optional<std::vector<UiStep>> steps = ParseUiScript(text.str(), error);
     if (!steps)

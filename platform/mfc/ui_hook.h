@@ -6,9 +6,10 @@
 // and a dialog that the handler opens takes the following steps itself. A
 // message box or file dialog takes the next step as its reply (and nothing
 // else); every message box also writes "MessageBox(CAPTION): TEXT" to standard
-// error, each line end as the two characters \n. When the steps run out, each
-// open dialog is cancelled in turn, boxes get their cancel reply, and the
-// program ends as it would. A step that is malformed or cannot be carried out
+// error, and a dump "ID: text" lines, each line end in a text as the two
+// characters \n. Programs that this one starts do not inherit the steps. When
+// the steps run out, each open dialog is cancelled in turn, boxes get their
+// cancel reply, and the program ends as it would. A step that is malformed or cannot be carried out
 // ends the program with a message on standard error and exit code 3.
 #pragma once
 

@@ -22,7 +22,7 @@ protected:
     {
         CDialog::OnInitDialog();
         if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(30)))
-            for (const char* name : {"b.cxf", "A.cxf", "c.CXF"})
+            for (const char* name : {"b.cxf", "A.cxf", "c.CXF", "d\nd.cxf"})
                 list->AddString(name);
         return TRUE;
     }
@@ -119,7 +119,8 @@ TEST_F(UiHookTest, StepsDriveDialogsInOrderAndNestedDialogsTakeTheirOwn)
                                err);
     EXPECT_EQ(result, IDCANCEL);   // the steps ran out: cancelled
     EXPECT_EQ(log, (std::vector<std::string>{"ask 2", "about", "ask 1", "ok", "nested 1"}));
-    EXPECT_EQ(err, "30: A.cxf\n30: b.cxf\n30: c.CXF\n"
+    // A line end inside a text is written as \n, as in a message box's line.
+    EXPECT_EQ(err, "30: A.cxf\n30: b.cxf\n30: c.CXF\n30: d\\nd.cxf\n"
                    "MessageBox(Prova): Creo\\nfile\n"
                    "MessageBox(Prova): Creo\\nfile\n"
                    "31: Citt\xe0 e mare\n"
@@ -182,7 +183,7 @@ TEST_F(UiHookTest, StepsThatCannotBeCarriedOutEndTheProgramWithCode3)
     } cases[] = {
         {"click 99\n", "line 1: the active dialog has no control 99"},
         {"click 30\n", "line 1: control 30 is not a button"},
-        {"select 30 3\n", "line 1: control 30 has no row 3"},
+        {"select 30 4\n", "line 1: control 30 has no row 4"},
         {"select 31 0\n", "line 1: control 31 is not a list or combo box"},
         {"type 32 x\n", "line 1: control 32 is not an edit field or combo box"},
         {"answer OK\n", "line 1: answer, but no message box is open"},
