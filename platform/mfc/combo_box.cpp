@@ -56,14 +56,3 @@ int CComboBox::SetCurSel(int index)
     return index;
 }
 
-int CComboBox::GetCurSel() const
-{
-    QComboBox* combo = Combo();
-    return combo ? combo->currentIndex() : CB_ERR;
-}
-
-void CComboBox::ResetContent()
-{
-    if (QComboBox* combo = Combo())
-        combo->clear();
-}

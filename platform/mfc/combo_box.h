@@ -20,8 +20,6 @@ public:
     // Selects the row and shows it in the edit field (-1 clears both);
     // CB_ERR when there is no such row.
     int SetCurSel(int index);
-    int GetCurSel() const;
-    void ResetContent();
 
 private:
     QComboBox* Combo() const;

@@ -181,7 +181,6 @@ std::unique_ptr<CWnd> CreateControl(QWidget& dialog, const ControlTemplate& cont
 {
     Made made = Make(dialog, control);
     QWidget& widget = *made.widget;
-    widget.setProperty(kControlIdProperty, control.id);
     Place(widget, control, units);
     if (control.kind != ControlKind::Icon && control.kind != ControlKind::Bitmap &&
         control.kind != ControlKind::RichText)

@@ -128,8 +128,3 @@ std::string CFileDialog::GetNextPathName(POSITION& pos) const
     pos = pos < paths_.size() ? pos + 1 : 0;
     return path;
 }
-
-std::string CFileDialog::GetPathName() const
-{
-    return paths_.empty() ? std::string() : paths_[0];
-}

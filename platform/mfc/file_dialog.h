@@ -13,7 +13,6 @@ inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
 inline constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
 inline constexpr DWORD OFN_ALLOWMULTISELECT = 0x00000200;
-inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 inline constexpr DWORD OFN_EXPLORER = 0x00080000;
 
@@ -42,7 +41,6 @@ public:
 
     POSITION GetStartPosition() const;
     std::string GetNextPathName(POSITION& pos) const;
-    std::string GetPathName() const;
 
     OPENFILENAME m_ofn;
 

@@ -4,6 +4,7 @@
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/test_support.h"
 
+#include <QComboBox>
 #include <QListWidget>
 
 #include <cstdlib>
@@ -117,7 +118,7 @@ TEST_F(ListBoxTest, ComboRowsDoNotChangeItsText)
         std::string text;
         combo.GetWindowText(text);
         EXPECT_EQ(text, "typed");
-        EXPECT_EQ(combo.GetCurSel(), -1);
+        EXPECT_EQ(static_cast<QComboBox*>(combo.GetSafeHwnd())->currentIndex(), -1);
         combo.GetLBText(0, text);
         EXPECT_EQ(text, "Alpha");
         combo.AddString("Citt\xe0");

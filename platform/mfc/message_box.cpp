@@ -29,14 +29,9 @@ ButtonSet ButtonsOf(UINT nType)
 {
     const Button ok{IDOK, "OK", QMessageBox::AcceptRole};
     const Button cancel{IDCANCEL, "Annulla", QMessageBox::RejectRole};
-    const Button yes{IDYES, "S\xc3\xac", QMessageBox::YesRole};
-    const Button no{IDNO, "No", QMessageBox::NoRole};
-    switch (nType & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{ok, cancel}, IDCANCEL};
-    case MB_YESNOCANCEL: return {{yes, no, cancel}, IDCANCEL};
-    case MB_YESNO: return {{yes, no}, IDNO};
-    default: return {{ok}, IDOK};
-    }
+    if ((nType & MB_TYPEMASK) == MB_OKCANCEL)
+        return {{ok, cancel}, IDCANCEL};
+    return {{ok}, IDOK};
 }
 
 int RunBox(const std::string& caption, std::string_view text, const ButtonSet& set)

@@ -8,14 +8,10 @@
 
 inline constexpr UINT MB_OK = 0x0;
 inline constexpr UINT MB_OKCANCEL = 0x1;
-inline constexpr UINT MB_YESNOCANCEL = 0x3;
-inline constexpr UINT MB_YESNO = 0x4;
-inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
 inline constexpr UINT MB_TYPEMASK = 0xF;
 
-// Returns the button pressed: IDOK, IDCANCEL, IDYES or IDNO. Closing the box
-// without a button gives IDCANCEL when it has Cancel, IDNO for Yes and No,
-// IDOK for OK alone.
+// Returns the button pressed: IDOK or IDCANCEL. Closing the box without a
+// button gives IDCANCEL when it has Cancel, IDOK for OK alone.
 int AfxMessageBox(std::string_view text, UINT nType = MB_OK);
 // The same with the text of a string resource.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK);

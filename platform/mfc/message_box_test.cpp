@@ -48,9 +48,6 @@ TEST(MessageBox, NamedButtonsProgramCaptionExclamationIcon)
         {MB_OK, "", IDOK, {"OK"}},
         {MB_OKCANCEL, "Annulla", IDCANCEL, {"Annulla", "OK"}},
         {MB_OKCANCEL, "", IDCANCEL, {"Annulla", "OK"}},
-        {MB_YESNO, "S\xc3\xac", IDYES, {"No", "S\xc3\xac"}},
-        {MB_YESNO, "No", IDNO, {"No", "S\xc3\xac"}},
-        {MB_YESNOCANCEL, "", IDCANCEL, {"Annulla", "No", "S\xc3\xac"}},
     };
     for (const auto& c : cases) {
         Seen seen;

@@ -47,10 +47,8 @@ void CWinApp::TakeCommandLine(int argc, char* argv[])
         appName_ = path.substr(path.find_last_of('/') + 1);
         m_pszAppName = appName_.c_str();
     }
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
         m_arguments.emplace_back(argv[i]);
-        m_lpCmdLine += (i > 1 ? " " : "") + m_arguments.back();
-    }
 }
 
 CWinApp* AfxGetApp()

@@ -28,7 +28,6 @@ public:
     HICON LoadIcon(UINT nIDResource) const;
 
     const char* m_pszAppName;
-    std::string m_lpCmdLine;                // the arguments joined by blanks
     std::vector<std::string> m_arguments;   // the arguments as given
     CWnd* m_pMainWnd = nullptr;
 

@@ -20,13 +20,8 @@ public:
     QWidget* GetSafeHwnd() const { return m_hWnd; }
     void Attach(QWidget* widget) { m_hWnd = widget; }
 
-    // The control id from the dialog template; -1 for none.
-    int GetDlgCtrlID() const;
-
     void SetWindowText(std::string_view text);
     void GetWindowText(std::string& text) const;
-    BOOL EnableWindow(BOOL enable = TRUE);
-    BOOL IsWindowEnabled() const;
 
     // A command (a button's click) and a system command, through the message
     // map; a system command that no entry takes gets the default handling.
@@ -41,7 +36,6 @@ protected:
 };
 
 namespace mfc {
-inline constexpr const char* kControlIdProperty = "parcelio.id";
 // Set on push buttons that the template makes default: Qt draws only one as
 // such, the platform's Enter takes the first.
 inline constexpr const char* kDefaultButtonProperty = "parcelio.default";
