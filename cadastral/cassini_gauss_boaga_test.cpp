@@ -107,6 +107,40 @@ TEST(CassiniGaussBoaga, RoundTripComesBackCloseButNotExactly)
     }
 }
 
+// Every constant and term of the three stages of each chain, against a
+// separate literal transcription of the formulas (double precision too).
+TEST(CassiniGaussBoaga, BothChainsGiveTheFormulasValues)
+{
+    const struct {
+        double in1, in2;
+        int datumSet, zone;
+        Origin origin;
+        double out1, out2;
+    } forward[] = {
+        {1000, 2000, 0, 1, kSheetOrigin, 2310768.464085, 4645472.332420},
+        {-15000, 12000, 1, 0, {44, 30, 12.5, 1, 15, 30}, 1642871.381318, 4914380.163394},
+        {25000, -30000, 1, 1, {38, 10, 0, 6, 0, 0}, 2523507.843802, 4249352.932628},
+        {500, -700, 0, 0, {45, 0, 0, -1, 30, 0}, 1374951.772723, 4984747.542195},
+    }, inverse[] = {
+        {2400000, 4650000, 0, 1, kSheetOrigin, 8177.677883, 91062.808943},
+        {1480000, 4930000, 1, 0, {44, 30, 12.5, 1, 15, 30}, 3896.521458, -150577.836471},
+        {2550000, 4240000, 1, 1, {38, 10, 0, 6, 0, 0}, 15532.660447, -3536.693773},
+        {1450000, 4985000, 0, 0, {45, 0, 0, -1, 30, 0}, 2213.801801, 74351.636640},
+    };
+    for (const auto& c : forward) {
+        SCOPED_TRACE(testing::Message() << "to the grid " << c.in1 << ' ' << c.in2);
+        const Pair grid = Forward(c.in1, c.in2, c.datumSet, c.zone, c.origin);
+        EXPECT_NEAR(grid.a, c.out1, 1e-5);
+        EXPECT_NEAR(grid.b, c.out2, 1e-5);
+    }
+    for (const auto& c : inverse) {
+        SCOPED_TRACE(testing::Message() << "to the cadastre " << c.in1 << ' ' << c.in2);
+        const Pair cadastral = Inverse(c.in1, c.in2, c.datumSet, c.zone, c.origin);
+        EXPECT_NEAR(cadastral.a, c.out1, 1e-5);
+        EXPECT_NEAR(cadastral.b, c.out2, 1e-5);
+    }
+}
+
 TEST(CassiniGaussBoaga, RefuseUndefinedZoneOrDatumSetWritingNothing)
 {
     const struct {
