@@ -34,14 +34,24 @@ bool IslandsFit(int vertexTotal, std::span<const std::int64_t> islandSizes) {
 int FeatureBuffers::SetAreaParts(int vertexTotal, std::span<const std::int64_t> islandSizes) {
     PartStarts[0] = 0;
     if (islandSizes.empty() || !IslandsFit(vertexTotal, islandSizes)) return 0;
-    const std::size_t parts = islandSizes.size() + 1;
-    if (parts > PartStarts.size()) PartStarts.resize(std::max(parts, PartStarts.size() * 2));
+    const std::size_t rings = islandSizes.size() + 1;
+    if (rings > PartStarts.size()) PartStarts.resize(std::max(rings, PartStarts.size() * 2));
+    // Counted back from the total, the start of island i is the outer ring's
+    // count plus the islands before it: the starts are taken in file order.
     std::int64_t start = vertexTotal;  // stays within 0..vertexTotal: the islands fit
-    for (std::size_t i = islandSizes.size(); i >= 1; --i) {
-        start -= islandSizes[i - 1];
-        PartStarts[i] = static_cast<int>(start);
+    for (std::int64_t size : islandSizes) start -= size;
+    int parts = 0;
+    const auto ring = [&](std::int64_t first, std::int64_t count) {
+        if (count > 0) PartStarts[static_cast<std::size_t>(parts++)] = static_cast<int>(first);
+    };
+    ring(0, start);
+    for (std::int64_t size : islandSizes) {
+        ring(start, size);
+        start += size;
     }
-    return static_cast<int>(parts);
+    if (parts > 1) return parts;
+    PartStarts[0] = 0;
+    return 0;
 }
 
 }  // namespace quarvex

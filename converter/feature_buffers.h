@@ -28,6 +28,10 @@ public:
     // total, the last island first. Sizes that cannot be placed (a negative
     // one, or more than the total in all) would put rings outside the area's
     // vertices: such an area is written as one ring of all its vertices.
+    // A ring without vertices (an empty island, or an outer ring that the
+    // islands leave empty) is left out of the parts: readers take a part
+    // that starts where the next one does for a damaged file. An area left
+    // with one ring is written as one without islands.
     int SetAreaParts(int vertexTotal, std::span<const std::int64_t> islandSizes);
 
     std::vector<double> X;

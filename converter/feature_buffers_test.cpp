@@ -32,8 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AreaParts,
     ::testing::Values(PartsCase{"NoIslands", 7, {}, 0, {0}},
                       PartsCase{"TwoIslands", 19, {4, 5}, 3, {0, 10, 14}},
-                      PartsCase{"IslandsFillTheTotal", 9, {4, 5}, 3, {0, 0, 4}},
-                      PartsCase{"EmptyIsland", 10, {0, 3}, 3, {0, 7, 7}},
+                      // Rings without vertices are no parts: GDAL calls a part that starts where
+                      // the one before it does a corrupted file.
+                      PartsCase{"IslandsFillTheTotal", 9, {4, 5}, 2, {0, 4}},
+                      PartsCase{"EmptyIsland", 10, {0, 3, 0}, 2, {0, 7}},
+                      PartsCase{"OnlyTheOuterRingHasVertices", 10, {0, 0}, 0, {0}},
+                      PartsCase{"OnlyAnIslandHasVertices", 6, {0, 6}, 0, {0}},
+                      PartsCase{"NoVerticesAtAll", 0, {0}, 0, {0}},
                       // Rings that cannot be placed inside the area's vertices: one ring of all of them.
                       PartsCase{"IslandsAboveTheTotal", 10, {4, 8}, 0, {0}},
                       PartsCase{"NegativeIsland", 10, {-2, 5}, 0, {0}},
