@@ -248,6 +248,22 @@ TEST_F(ProjectedShpTest, EveryStoredPairGoesThroughTheCoordinateStep)
     }
 }
 
+// A point far off the sheet is a number, but the transforms give no finite
+// point for it: its feature is left out and the map named.
+TEST_F(ProjectedShpTest, APointThatTheTransformsCannotTakeIsLeftOut)
+{
+    Map("A.cxf", Lines({"MAPPA", "A123_0015A0", "1000", "TESTO", "far", "1", "0", "1e20", "1e20",
+                        "TESTO", "near", "1", "0", "21310.5", "14150.25"}));
+    for (const bool geographic : {false, true}) {
+        SCOPED_TRACE(geographic ? "geographic" : "grid");
+        const std::vector<std::string> files{"A.cxf"};
+        const auto ui = geographic ? Run(GeographicShpConversion{}, files) : Run(GaussBoagaShpConversion{}, files);
+        EXPECT_EQ(ui.messages.back(), "\nEsportazione files non riuscita per:"
+                                      "\nA.cxf (coordinate non rappresentabili, elementi non scritti) !!!");
+        EXPECT_EQ(RowsOf("testi"), (Rows{{"A123", "15", "near", "A", "0", "TESTI", "1", "0"}}));
+    }
+}
+
 // The grid-to-geographic transform itself is tested with its own values; here
 // its results are moved 0.36" west and 2.35" north.
 TEST(GridToShiftedGeographic, MovesTheGeographicPointByTheFixedShift)

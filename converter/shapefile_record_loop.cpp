@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "cadastral/category_table.h"
 #include "cadastral/sheet_code.h"
@@ -80,7 +81,8 @@ bool ShapefileRecordLoop::Border(cxf::CxfReader& reader) {
     SettleClass(bordo.code);
     conversion_.OnBorder(bordo.code, sheet_);
     const int total = VertexCount(bordo.vertexTotal);
-    if (!ReadVertices(reader, total)) return false;
+    const Vertices read = ReadVertices(reader, total);
+    if (read != Vertices::Read) return read == Vertices::NotFinite;   // left out; the map goes on
     const int parts = buffers_.SetAreaParts(total, bordo.islandSizes);
     const Layer layer = LayerNamed(cxf::CategoryOf(*sheet_.borderClass).shpLayer);
     const FeatureValues values{layer, bordo.code, cxf::Trimmed(bordo.height), cxf::Trimmed(bordo.angle)};
@@ -102,7 +104,8 @@ void ShapefileRecordLoop::SettleClass(const std::string& code) {
 bool ShapefileRecordLoop::Line(cxf::CxfReader& reader) {
     const cxf::CxfLinea& linea = reader.Linea();
     const int count = VertexCount(linea.vertexCount);
-    if (!ReadVertices(reader, count)) return false;
+    const Vertices read = ReadVertices(reader, count);
+    if (read != Vertices::Read) return read == Vertices::NotFinite;   // left out; the map goes on
     const cxf::LineaStyle& style = cxf::LineaStyleOf(cxf::ParseInteger(linea.code));
     const FeatureValues values{Layer::LineeVarie, style.linetype, style.layer, cxf::Trimmed(linea.code)};
     Check(set_.WriteArc(count, conversion_.RowOf(sheet_, values)));
@@ -110,23 +113,36 @@ bool ShapefileRecordLoop::Line(cxf::CxfReader& reader) {
 }
 
 void ShapefileRecordLoop::Point(const std::string& x, const std::string& y, FeatureValues values) {
-    values.x = cxf::ParseDecimal(x);
-    values.y = cxf::ParseDecimal(y);
-    conversion_.Coordinate(values.x, values.y);
+    if (!Place(x, y, values.x, values.y)) return;
     buffers_.SetVertex(0, values.x, values.y);
     Check(set_.WritePoint(values.layer, conversion_.RowOf(sheet_, values)));
 }
 
-// Each an X line and a Y line, through the coordinate step; false when the file ends first.
-bool ShapefileRecordLoop::ReadVertices(cxf::CxfReader& reader, int count) {
+// Each an X line and a Y line, through the coordinate step. All are read,
+// so that the next record is read in step, also when one is not finite.
+ShapefileRecordLoop::Vertices ShapefileRecordLoop::ReadVertices(cxf::CxfReader& reader, int count) {
+    bool finite = true;
     for (int i = 0; i < count; ++i) {
-        if (!reader.ReadVertex(xLine_, yLine_)) return false;
-        double x = cxf::ParseDecimal(xLine_);
-        double y = cxf::ParseDecimal(yLine_);
-        conversion_.Coordinate(x, y);
+        if (!reader.ReadVertex(xLine_, yLine_)) return Vertices::FileEnded;
+        double x = 0, y = 0;
+        finite = Place(xLine_, yLine_, x, y) && finite;
         buffers_.SetVertex(static_cast<std::size_t>(i), x, y);
     }
-    return true;
+    return finite ? Vertices::Read : Vertices::NotFinite;
+}
+
+// One pair read as decimal numbers (text such as "nan" or "inf" is none, and
+// reads 0) and taken through the coordinate step. False, and the feature
+// noted as not written, when the step or a number out of range ("1e999")
+// gives no finite point: shapelib would store it, and readers take it for
+// an empty or damaged shape.
+bool ShapefileRecordLoop::Place(std::string_view xLine, std::string_view yLine, double& x, double& y) {
+    x = cxf::ParseFloating(xLine);
+    y = cxf::ParseFloating(yLine);
+    conversion_.Coordinate(x, y);
+    if (std::isfinite(x) && std::isfinite(y)) return true;
+    outcome_.notFinite = true;
+    return false;
 }
 
 void ShapefileRecordLoop::Check(bool written) {

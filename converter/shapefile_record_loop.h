@@ -15,6 +15,7 @@ namespace quarvex {
 struct MapOutcome {
     bool truncated = false;     // the file ended inside a record, which was not written
     bool writeFailed = false;   // a feature could not be written
+    bool notFinite = false;     // a feature with a point that is no finite number was not written
 };
 
 class ShapefileRecordLoop {
@@ -32,7 +33,9 @@ private:
     void SettleClass(const std::string& code);
     bool Line(cxf::CxfReader& reader);
     void Point(const std::string& x, const std::string& y, FeatureValues values);
-    bool ReadVertices(cxf::CxfReader& reader, int count);
+    enum class Vertices { Read, NotFinite, FileEnded };
+    Vertices ReadVertices(cxf::CxfReader& reader, int count);
+    bool Place(std::string_view xLine, std::string_view yLine, double& x, double& y);
     void Check(bool written);
 
     ShapefileConversion& conversion_;

@@ -19,6 +19,7 @@ std::string CannotCreate(const std::string& file) { return "file Shape non creab
 
 std::string Problem(const MapOutcome& outcome) {
     if (outcome.writeFailed) return "errore di scrittura del file Shape";
+    if (outcome.notFinite) return "coordinate non rappresentabili, elementi non scritti";
     if (outcome.truncated) return "file CXF troncato, ultimo record non scritto";
     return {};
 }

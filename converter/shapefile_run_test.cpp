@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "converter/cadastral_shp_conversion.h"
 #include "converter/shapefile_readback_test.h"
@@ -226,6 +227,37 @@ TEST_F(ShapefileRunTest, IslandsAboveTheTotalGiveOneRingAndTheNextRecordIsReadIn
     EXPECT_EQ(parcels.features[0].partStarts, std::vector<int>{0});
     EXPECT_EQ(parcels.features[0].x, (std::vector<double>{1, 2, 3, 4}));
     EXPECT_EQ(Column("testi", 2), std::vector<std::string>{"after"});
+}
+
+// A coordinate is a decimal number, 0 when the line begins with none; a number
+// out of range has no point to give, and its feature is left out and told.
+TEST_F(ShapefileRunTest, CoordinatesAreDecimalNumbersAndNoShapeGetsAPointThatIsNotFinite) {
+    const struct {
+        const char* line;
+        std::optional<double> x;   // nothing: the feature is left out
+    } cases[] = {
+        {" 12.5abc", 12.5}, {"nan", 0}, {"-inf", 0}, {"INFINITY", 0}, {"0x10", 0},
+        {"1e999", std::nullopt}, {"-1e999", std::nullopt},
+    };
+    std::string map = kHeaderA;
+    std::vector<double> written;
+    for (const auto& c : cases) {
+        map += Cxf({"TESTO", c.line, "1", "0", c.line, "5"});
+        if (c.x) written.push_back(*c.x);
+    }
+    // A border and a line with one such vertex: read whole, then left out.
+    map += Cxf({"BORDO", "1", "1", "0", "0", "0", "0", "0", "0", "2", "1", "1", "2", "1e999"}) +
+           Cxf({"LINEA", "1", "2", "1", "1", "-1e400", "2"}) + Bordo("2", 3);
+    Map("A.cxf", map);
+
+    const ScriptedUi ui = Run({"A.cxf"}, {Answer::Ok});
+    EXPECT_EQ(ui.messages.back(),
+              "\nEsportazione files non riuscita per:\nA.cxf (coordinate non rappresentabili, elementi non scritti) !!!");
+    std::vector<double> xs;
+    for (const auto& feature : Layer("testi").features) xs.push_back(feature.x.at(0));
+    EXPECT_EQ(xs, written);
+    EXPECT_EQ(Column("particelle", 2), std::vector<std::string>{"2"});
+    EXPECT_EQ(Layer("lineeVarie").rowCount, 0);
 }
 
 TEST_F(ShapefileRunTest, FaultyMapsAreReportedAndTheBatchGoesOn) {
