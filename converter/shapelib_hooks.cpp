@@ -27,9 +27,17 @@ SAFile Open(const char* name, const char* access) {
     return reinterpret_cast<SAFile>(stream);
 }
 
+// The stream's buffer is taken out of the map before the close and freed
+// after it, which flushes through it; nothing keyed by the stream is touched
+// once it is closed.
 int Close(SAFile file) {
-    const auto buffer = Buffers().extract(Stream(file));   // freed after the close has used it
-    return std::fclose(Stream(file));
+    std::FILE* stream = Stream(file);
+    std::unique_ptr<char[]> buffer;
+    if (const auto found = Buffers().find(stream); found != Buffers().end()) {
+        buffer = std::move(found->second);
+        Buffers().erase(found);
+    }
+    return std::fclose(stream);
 }
 
 // shapelib seeks to every record it writes, even to where the file already
