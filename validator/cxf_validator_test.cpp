@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -217,6 +218,10 @@ TEST(CxfValidator, ValueLimits)
         {"coordinates outside",
          road("15", "0", {{-200000.001, 6000000.001}}),
          {"Area S1 con vertice fuori range -200000.00100", "Area S1 con vertice fuori range 6000000.00100"}},
+        {"values that are not numbers",
+         sheet::Join({road("15", "nan", {{std::nan(""), 0}}), {"TESTO", "T", "12", "-nan", "0", "0"}}),
+         {"Codice area S1 non a specifica - Angolo:        nan", "Area S1 con vertice fuori range        nan",
+          "TESTO T non a specifica - Inclinazione:       -nan"}},
         {"code of 11 other than the title",
          RecordOf(Bordo{"A123_000101", {}}),
          {"Codice area A123_000101 non a specifica - Lunghezza: 11"}},

@@ -8,7 +8,8 @@ namespace {
 constexpr double kAngleMin = -3.1416;
 constexpr double kAngleMax = 6.2832;
 
-bool AngleOutOfRange(double angle) { return angle < kAngleMin || angle > kAngleMax; }
+// A value that is not a number (atof reads "nan") lies in no range.
+bool AngleOutOfRange(double angle) { return !(angle >= kAngleMin && angle <= kAngleMax); }
 
 }  // namespace
 

@@ -40,7 +40,8 @@ std::vector<Point> CCxfValidator::ReadVertices(const std::string& code, int tota
             break;
         double value = scrutel::ParseReal(line);
         ++totals_.coordinateCount;
-        if (value < kCoordinateMin || value > kCoordinateMax) {
+        // A value that is not a number is out of range too.
+        if (!(value >= kCoordinateMin && value <= kCoordinateMax)) {
             ++totals_.outOfRangeCount;
             lists_.bordo.push_back(scrutel::FormatText("Area %s con vertice fuori range %10.5f", code.c_str(), value));
         }
