@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kExtensions[] = {".shp", ".shx", ".dbf"};
 
+// What DBFCreate marks a new table with.
+constexpr const char* kLanguageDriver = "LDID/87";
+
 std::size_t IndexOf(Layer layer) { return static_cast<std::size_t>(layer); }
 
 // The three files of the first `count` layers.
@@ -19,7 +22,8 @@ void RemoveLayers(const std::string& folder, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         for (const char* extension : kExtensions) {
             std::error_code ignored;
-            std::filesystem::remove(folder + "/" + InfoOf(static_cast<Layer>(i)).name + extension, ignored);
+            std::filesystem::remove(win::ResolvePath(folder + "/" + InfoOf(static_cast<Layer>(i)).name + extension),
+                                    ignored);
         }
     }
 }
@@ -46,12 +50,12 @@ bool ShapefileSet::CreateLayer(const std::string& base, Layer layer, std::span<c
                                std::string& failedFile) {
     const std::string shpName = base + ".shp";
     const std::string dbfName = base + ".dbf";
-    SHPHandle shp = SHPCreate(shpName.c_str(), InfoOf(layer).shapeType);
+    SHPHandle shp = SHPCreateLL(shpName.c_str(), InfoOf(layer).shapeType, AppendingHooks());
     if (!shp) {
         failedFile = shpName;
         return false;
     }
-    DBFHandle dbf = DBFCreate(dbfName.c_str());
+    DBFHandle dbf = DBFCreateLL(dbfName.c_str(), kLanguageDriver, AppendingHooks());
     if (dbf) {
         for (const FieldDef& field : fields) DBFAddField(dbf, field.name, field.type, field.width, field.decimals);
     }

@@ -7,6 +7,7 @@
 
 #include "converter/cadastral_shp_conversion.h"
 #include "converter/shapefile_readback_test.h"
+#include "converter/shapelib_hooks.h"
 #include "platform/win/test_prefix.h"
 
 namespace quarvex {
@@ -124,8 +125,11 @@ TEST_F(ShapefileSetTest, ShapesAndRowsOfEachKindMatchIndexForIndex) {
 // come out as shapelib writes them on its own.
 TEST_F(ShapefileSetTest, FilesAreByteForByteThoseOfPlainShapelibCalls) {
     MakeFolder("Plain");
-    ASSERT_TRUE(set_.Create(OnC("Plain"), plain_.Schema(), failed_));
-    set_.Close();
+    SHPClose(SHPCreate(OnC("Plain/testi.shp").c_str(), SHPT_POINT));
+    DBFHandle created = DBFCreate(OnC("Plain/testi.dbf").c_str());
+    for (const FieldDef& field : plain_.Schema().Of(Layer::Testi))
+        DBFAddField(created, field.name, field.type, field.width, field.decimals);
+    DBFClose(created);
     SHPHandle shp = SHPOpen(OnC("Plain/testi.shp").c_str(), "rb+");
     DBFHandle dbf = DBFOpen(OnC("Plain/testi.dbf").c_str(), "rb+");
     ASSERT_TRUE(shp && dbf);
@@ -148,6 +152,27 @@ TEST_F(ShapefileSetTest, FilesAreByteForByteThoseOfPlainShapelibCalls) {
     for (const char* file : {"testi.shp", "testi.shx", "testi.dbf"}) {
         EXPECT_EQ(win::testing::Contents(Out(file)), win::testing::Contents(OnC(std::string("Plain/") + file))) << file;
     }
+}
+
+// Names are matched as the platform matches them: a layer file spelt in
+// other case is the one replaced, and no second layer appears beside it.
+TEST_F(ShapefileSetTest, LayerFilesSpeltInOtherCaseAreTheOnesReplaced) {
+    for (const char* file : {"FOGLIO.SHP", "FOGLIO.SHX", "FOGLIO.DBF", "Testi.Dbf"}) MakeFile("Out/" + std::string(file), "old");
+    ASSERT_TRUE(set_.Create(OnC("Out"), plain_.Schema(), failed_));
+    buffers_.SetVertex(0, 1, 2);
+    ASSERT_TRUE(set_.WritePoint(Layer::Testi, Texts({"A123"})));
+    set_.Close();
+
+    const auto files = FilesIn("Out");
+    EXPECT_EQ(files.size(), 27u);
+    EXPECT_TRUE(files.count("FOGLIO.SHP") && files.count("Testi.Dbf") && !files.count("foglio.shp") &&
+                !files.count("testi.dbf"));
+    EXPECT_EQ(ReadBack(Out("FOGLIO")).rowCount, 0);
+    EXPECT_EQ(ReadBack(Out("FOGLIO")).fields.size(), 8u);
+    DBFHandle dbf = DBFOpenLL(Out("testi.dbf").c_str(), "rb", AppendingHooks());   // plain shapelib tries .dbf and .DBF only
+    ASSERT_NE(dbf, nullptr);
+    EXPECT_EQ(DBFReadStringAttribute(dbf, 0, 0), std::string("A123"));
+    DBFClose(dbf);
 }
 
 TEST_F(ShapefileSetTest, TypedRowsWriteNumbersAndLeaveNothingEmpty) {

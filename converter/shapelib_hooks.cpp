@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/win/paths.h"
+
 namespace quarvex {
 
 namespace {
@@ -18,8 +20,10 @@ std::map<std::FILE*, std::unique_ptr<char[]>>& Buffers() {
     return buffers;
 }
 
+// Names are matched without regard to case, as the platform matches them:
+// a layer file spelt otherwise is the one replaced or opened.
 SAFile Open(const char* name, const char* access) {
-    std::FILE* stream = std::fopen(name, access);
+    std::FILE* stream = std::fopen(win::ResolvePath(name).c_str(), access);
     if (!stream) return nullptr;
     auto buffer = std::make_unique<char[]>(kBufferSize);
     std::setvbuf(stream, buffer.get(), _IOFBF, kBufferSize);
@@ -55,6 +59,8 @@ SAOffset Read(void* data, SAOffset size, SAOffset count, SAFile file) {
     return std::fread(data, size, count, Stream(file));
 }
 
+int Remove(const char* name) { return std::remove(win::ResolvePath(name).c_str()); }
+
 }  // namespace
 
 SAHooks* AppendingHooks() {
@@ -65,6 +71,7 @@ SAHooks* AppendingHooks() {
         h.FClose = Close;
         h.FSeek = Seek;
         h.FRead = Read;
+        h.Remove = Remove;
         return h;
     }();
     return &hooks;

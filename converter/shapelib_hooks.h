@@ -7,6 +7,7 @@ namespace quarvex {
 
 // shapelib's own file handling, made fit for appending feature after
 // feature: a larger buffer, and no seek to where the file already stands.
+// File names are matched without regard to case, as the platform does.
 SAHooks* AppendingHooks();
 
 }  // namespace quarvex
