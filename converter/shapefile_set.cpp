@@ -1,6 +1,7 @@
 #include "converter/shapefile_set.h"
 
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "converter/shapelib_hooks.h"
@@ -17,15 +18,16 @@ constexpr const char* kLanguageDriver = "LDID/87";
 
 std::size_t IndexOf(Layer layer) { return static_cast<std::size_t>(layer); }
 
+void RemoveFiles(const std::string& base, std::span<const char* const> extensions) {
+    for (const char* extension : extensions) {
+        std::error_code ignored;
+        std::filesystem::remove(win::ResolvePath(base + extension), ignored);
+    }
+}
+
 // The three files of the first `count` layers.
 void RemoveLayers(const std::string& folder, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        for (const char* extension : kExtensions) {
-            std::error_code ignored;
-            std::filesystem::remove(win::ResolvePath(folder + "/" + InfoOf(static_cast<Layer>(i)).name + extension),
-                                    ignored);
-        }
-    }
+    for (std::size_t i = 0; i < count; ++i) RemoveFiles(folder + "/" + InfoOf(static_cast<Layer>(i)).name, kExtensions);
 }
 
 }  // namespace
@@ -61,6 +63,7 @@ bool ShapefileSet::CreateLayer(const std::string& base, Layer layer, std::span<c
     }
     SHPClose(shp);
     if (!dbf) {
+        RemoveFiles(base, std::span(kExtensions).first(2));   // the .shp and .shx just made
         failedFile = dbfName;
         return false;
     }

@@ -214,9 +214,7 @@ TEST_F(ShapefileSetTest, ALayerThatCannotBeCreatedRemovesTheLayersMadeBeforeIt) 
     EXPECT_FALSE(set_.Create(OnC("Out"), plain_.Schema(), failed_));
     EXPECT_EQ(failed_, Out("acque") + ".dbf");
     EXPECT_FALSE(set_.IsOpen());
-    const auto left = FilesIn("Out");
-    EXPECT_FALSE(left.count("foglio.shp") || left.count("foglio.dbf") || left.count("strade.shx"));
-    EXPECT_TRUE(left.count("keep.txt"));
+    EXPECT_EQ(FilesIn("Out"), (std::set<std::string>{"acque.dbf", "keep.txt"}));   // the layer's own .shp and .shx too
 }
 
 }  // namespace
