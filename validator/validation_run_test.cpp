@@ -93,6 +93,59 @@ TEST(BatchRun, WindowsPatternResolvesInThePrefix)
     EXPECT_EQ(prefix.LogMessages("drive_c/Mappe/Scrutel.log"), Concat({Passed("M1"), kRunEnd}));
 }
 
+// The current folder for the lifetime of the object.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::string& path) : saved_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(path);
+    }
+    ~CurrentFolder() { std::filesystem::current_path(saved_); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::filesystem::path saved_;
+};
+
+Log MissingSup(const std::string& title, const std::string& folder)
+{
+    return {"Validazione in corso per la mappa " + title,
+            "File " + scrutel::UpperCased(folder) + title + ".SUP non accessibile."};
+}
+
+// The entries of a relative pattern are validated under their full path.
+TEST(BatchRun, RelativePatternGivesFullPaths)
+{
+    ScratchFolder folder;
+    folder.Write("sub/m1.cxf", sheet::Sheet("M1", {}));
+    CurrentFolder inside(folder.Path(""));
+    const std::string full = std::filesystem::current_path().string() + "/sub/";
+    RunBatch({"sub/*.cxf", "./sub/../sub/M1.CXF"});
+    EXPECT_EQ(folder.LogMessages("sub/Scrutel.log"), Concat({MissingSup("M1", full), MissingSup("M1", full), kRunEnd}));
+}
+
+// A pattern on drive C: without a folder, or from C:'s root, is searched
+// there, and its entries are validated there.
+TEST(BatchRun, DriveRelativePatternStaysOnTheDrive)
+{
+    ScratchFolder prefix;
+    WriteMap(prefix, "drive_c/m1.cxf");
+    prefix.Write("drive_c/Mappe/m2.cxf", sheet::Sheet("M2", {}));
+    prefix.Write("elsewhere/m1.cxf", "not a map\r\n");
+    const char* saved = std::getenv("WINEPREFIX");
+    const std::string previous = saved ? saved : "";
+    setenv("WINEPREFIX", prefix.Path("").c_str(), 1);
+    {
+        CurrentFolder elsewhere(prefix.Path("elsewhere"));
+        RunBatch({"c:*.cxf", "c:Mappe\\*.cxf", "\\MAPPE\\M2.CXF"});
+    }
+    saved ? setenv("WINEPREFIX", previous.c_str(), 1) : unsetenv("WINEPREFIX");
+    EXPECT_FALSE(prefix.Exists("elsewhere/Scrutel.log"));
+    EXPECT_EQ(prefix.LogMessages("drive_c/Scrutel.log"),
+              Concat({Passed("M1"), MissingSup("M2", "C:\\Mappe\\"), MissingSup("M2", "C:\\MAPPE\\"), kRunEnd}));
+}
+
 TEST(SelectionRun, SkipsIndexMapsAndCounts)
 {
     ScratchFolder folder;
