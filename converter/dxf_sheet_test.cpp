@@ -230,7 +230,7 @@ TEST_F(DxfSheetTest, LabelFlagsChooseTheLabels)
 TEST_F(DxfSheetTest, TextsSymbolsFiducialsAndLines)
 {
     const std::string sheet = kHeader +
-        "TESTO\nVia Roma\n18\n0\n10.5\n20.5\n"
+        "TESTO\n Via Citt\xe0 \n18\n0\n10.5\n20.5\n"   // blanks and single-byte text kept as they are
         "TESTO\\\nConfine\n18\n0\n11\n21\n"
         "TESTO\nBORDO\n10\n-0.5\n12\n22\n"
         "SIMBOLO\n3\n0.005\n13\n23\n"
@@ -249,8 +249,7 @@ TEST_F(DxfSheetTest, TextsSymbolsFiducialsAndLines)
 20 20.5
 30 0.0
 40 3.6000
-1 Via Roma
-50 0.0
+)" "1  Via Citt\xe0 \n" R"(50 0.0
 100 AcDbText
 0 TEXT
 5 42cd
@@ -414,6 +413,14 @@ TEST_F(DxfSheetTest, FirstSheetWithoutHeaderUsesItsTitle)
     EXPECT_NE(text.find("8\nG_CONFINE\n"), std::string::npos);
     EXPECT_NE(text.find("1\n15\n100\nAcDbAttribute\n2\nFOGLIO\n"), std::string::npos);
     EXPECT_NE(text.find("40\n1.8000\n1\nx\n"), std::string::npos);
+}
+
+// A run's first border without a code has no class to take over: a parcel.
+TEST_F(DxfSheetTest, FirstBorderOfARunWithoutCodeIsAParcel)
+{
+    const std::string text = Convert(kHeader + Bordo("", kLabelApart, kSquare), {.attributeLabel = true});
+    EXPECT_NE(text.find("8\nG_PARTIC\n"), std::string::npos);
+    EXPECT_NE(text.find("1\nPARTICELLA\n100\nAcDbAttribute\n2\nTIPO\n"), std::string::npos);
 }
 
 TEST_F(DxfSheetTest, RecordCutShortByTheEndOfTheFile)
