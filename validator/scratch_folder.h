@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ScratchFolder {
@@ -51,7 +52,6 @@ public:
     // time stamp "YYYY/MM/DD - HH.MM.SS > ", which is checked and removed.
     std::vector<std::string> LogMessages(const std::string& name = "Scrutel.log") const
     {
-        static const std::regex stamp(R"(^\d{4}/\d{2}/\d{2} - \d{2}\.\d{2}\.\d{2} > )");
         std::vector<std::string> messages;
         std::string text = Read(name);
         for (std::size_t start = 0; start < text.size();) {
@@ -60,14 +60,27 @@ public:
             if (end == std::string::npos)
                 break;
             std::string line = text.substr(start, end - start);
-            std::smatch match;
-            EXPECT_TRUE(std::regex_search(line, match, stamp)) << "no time stamp: " << line;
-            messages.push_back(match.empty() ? line : match.suffix().str());
+            const bool stamped = HasTimeStamp(line);
+            EXPECT_TRUE(stamped) << "no time stamp: " << line;
+            messages.push_back(stamped ? line.substr(kStamp.size()) : line);
             start = end + 2;
         }
         return messages;
     }
 
 private:
+    // The stamp's form, '9' standing for any digit.
+    static constexpr std::string_view kStamp = "9999/99/99 - 99.99.99 > ";
+
+    static bool HasTimeStamp(const std::string& line)
+    {
+        if (line.size() < kStamp.size())
+            return false;
+        for (std::size_t i = 0; i < kStamp.size(); ++i)
+            if (kStamp[i] == '9' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != kStamp[i])
+                return false;
+        return true;
+    }
+
     std::string root_;
 };
