@@ -2,14 +2,19 @@
 
 namespace quarvex {
 
+std::string FailureMessage(std::string_view heading, const std::vector<std::string>& failures)
+{
+    std::string text(heading);
+    for (const std::string& failure : failures)
+        text += "\n" + failure;
+    return text + " !!!";
+}
+
 std::string ClosingMessage(const std::vector<std::string>& failures)
 {
     if (failures.empty())
         return "\nEsportazione files avvenuta !!!";
-    std::string text = "\nEsportazione files non riuscita per:";
-    for (const std::string& failure : failures)
-        text += "\n" + failure;
-    return text + " !!!";
+    return FailureMessage("\nEsportazione files non riuscita per:", failures);
 }
 
 }  // namespace quarvex

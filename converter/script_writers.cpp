@@ -1,7 +1,9 @@
 #include "converter/script_writers.h"
 
 #include <cstdio>
+#include <vector>
 
+#include "converter/batch_messages.h"
 #include "converter/file_lists.h"
 #include "converter/file_names.h"
 #include "platform/win/paths.h"
@@ -45,13 +47,22 @@ std::string WriteScript(ScriptKind kind, const BatchUi& ui)
         return "\nNon esistono file DXF nella cartella ToConvert !!!";
     }
     std::string script;
-    for (int i = 0; i < count; ++i)
-        AppendScriptLines(script, kind, ui.FileName(i));
+    std::vector<std::string> leftOut;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = ui.FileName(i);
+        // A line end in a name would add lines that AutoCAD runs as commands.
+        if (name.find_first_of("\r\n") != std::string::npos)
+            leftOut.push_back(name);
+        else
+            AppendScriptLines(script, kind, name);
+    }
     out.Write(script);
     if (!out.Close()) {
         std::remove(win::ResolvePath(path).c_str());
         return "\nCreazione dello SCRIPT non riuscita !!!";
     }
+    if (!leftOut.empty())
+        return FailureMessage("\nCreazione dello SCRIPT non riuscita per:", leftOut);
     return "\nCreazione dello SCRIPT riuscita !!!";
 }
 

@@ -62,6 +62,19 @@ TEST_F(ScriptWritersTest, DrawingNamesKeepTheirBase)
     EXPECT_NE(script.find("\nc:\\Parcelio\\ToConvert\\PLAN.dwg\n"), std::string::npos);
 }
 
+// A name holding a line end would put lines of its own into the script, which
+// AutoCAD runs as commands: such a drawing is left out and named.
+TEST_F(ScriptWritersTest, NameWithALineEndIsLeftOut)
+{
+    MakeFile("Parcelio/ToConvert/A.dxf");
+    MakeFile("Parcelio/ToConvert/B\n_SHELL\n.dxf");
+    MakeFile("Parcelio/ToConvert/C\r.dxf");
+    FakeFileListUi ui;
+    RunScriptWriter(ScriptKind::Xref, ui);
+    EXPECT_EQ(Script("DWGtoXREF.scr"), "_XREF\r\n_A\r\nc:\\Parcelio\\ToConvert\\A.dwg\r\n0,0,0\r\n1\r\n1\r\n0\r\n");
+    EXPECT_EQ(ui.messages, Rows{"\nCreazione dello SCRIPT non riuscita per:\nB\n_SHELL\n.dxf\nC\r.dxf !!!"});
+}
+
 TEST_F(ScriptWritersTest, NoDrawingEmptiesTheScript)
 {
     MakeFile("Parcelio/CXFtoDWG.scr", "_OPEN\r\nold\r\n");
