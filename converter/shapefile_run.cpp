@@ -1,5 +1,6 @@
 #include "converter/shapefile_run.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "converter/batch_messages.h"
@@ -15,10 +16,12 @@ constexpr std::string_view kShapeFolder = "c:\\Parcelio\\ToConvert\\Shape";
 
 constexpr const char* kLayoutQuestion = "Creo un unico file Shape o Annulla per files singoli";
 
+constexpr const char* kWriteError = "errore di scrittura del file Shape";
+
 std::string CannotCreate(const std::string& file) { return "file Shape non creabile: " + file; }
 
 std::string Problem(const MapOutcome& outcome) {
-    if (outcome.writeFailed) return "errore di scrittura del file Shape";
+    if (outcome.writeFailed) return kWriteError;
     if (outcome.notFinite) return "coordinate non rappresentabili, elementi non scritti";
     if (outcome.truncated) return "file CXF troncato, ultimo record non scritto";
     return {};
@@ -33,23 +36,29 @@ void ShapefileRun::Run() {
         ui_.Ask(kNoFilesMessage, Buttons::Ok);
         return;
     }
-    std::vector<std::string> failures;
+    std::vector<std::string> problems(static_cast<std::size_t>(count));   // of each listed map, in list order
     for (int i = 0; i < count; ++i) {
         ui_.SelectFile(i);
         const std::string fileName = ui_.FileName(i);
         buffers_.Prepare();
         if (i == 0) {
             if (const std::string problem = AskLayout(); !problem.empty()) {
-                // No map of the run can be written.
-                for (int j = 0; j < count; ++j) failures.push_back(ui_.FileName(j) + " (" + problem + ")");
+                std::fill(problems.begin(), problems.end(), problem);   // no map of the run can be written
                 break;
             }
         }
-        if (const std::string problem = ConvertMap(fileName); !problem.empty()) {
-            failures.push_back(fileName + " (" + problem + ")");
-        }
+        problems[static_cast<std::size_t>(i)] = ConvertMap(fileName);
     }
-    set_.Close();
+    // The single set makes its last writes as it closes: every map is in them.
+    if (!set_.Close()) {
+        for (std::string& problem : problems)
+            if (problem.empty()) problem = kWriteError;
+    }
+    std::vector<std::string> failures;
+    for (int i = 0; i < count; ++i) {
+        const std::string& problem = problems[static_cast<std::size_t>(i)];
+        if (!problem.empty()) failures.push_back(ui_.FileName(i) + " (" + problem + ")");
+    }
     ui_.Ask(ClosingMessage(failures), Buttons::Ok);
 }
 
@@ -73,9 +82,9 @@ std::string ShapefileRun::ConvertMap(const std::string& fileName) {
         if (!set_.Create(folder, conversion_.Schema(), failedFile)) return CannotCreate(failedFile);
     }
     conversion_.BeginMap();
-    const MapOutcome outcome = loop_.Convert(map);
+    MapOutcome outcome = loop_.Convert(map);
     map.Close();
-    if (!singleSet_) set_.Close();
+    if (!singleSet_ && !set_.Close()) outcome.writeFailed = true;
     return Problem(outcome);
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -258,6 +263,26 @@ TEST_F(ShapefileRunTest, CoordinatesAreDecimalNumbersAndNoShapeGetsAPointThatIsN
     EXPECT_EQ(xs, written);
     EXPECT_EQ(Column("particelle", 2), std::vector<std::string>{"2"});
     EXPECT_EQ(Layer("lineeVarie").rowCount, 0);
+}
+
+// A full disk, as a file size limit makes it: the set makes its last writes
+// as it closes, and shapelib tells nothing of a table row that failed.
+TEST_F(ShapefileRunTest, WritesThatFailUnseenByShapelibAreNoSuccess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string map = kHeaderA;
+    for (int i = 0; i < 400; ++i) map += Cxf({"TESTO", "t", "1", "0", std::to_string(i), "1"});
+    Map("A.cxf", map);
+    for (const Answer layout : {Answer::Ok, Answer::Cancel}) {
+        const auto limited = [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{8192, 8192};   // under the shapes' 11,300 bytes, which stay buffered to the end
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::fputs(Run({"A.cxf"}, {layout}).messages.back().c_str(), stderr);
+            std::fflush(stderr);
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(limited(), ::testing::ExitedWithCode(0), "\nA\\.cxf \\(errore di scrittura del file Shape\\) !!!$");
+    }
 }
 
 TEST_F(ShapefileRunTest, FaultyMapsAreReportedAndTheBatchGoesOn) {

@@ -113,7 +113,8 @@ bool ShapefileSet::Write(Layer layer, SHPObject* shape, Row row) {
     return true;
 }
 
-void ShapefileSet::Close() {
+bool ShapefileSet::Close() {
+    const unsigned long failedBefore = FailedFiles();
     for (Handles& handles : layers_) {
         if (handles.shp) SHPClose(handles.shp);
         if (handles.dbf) {
@@ -122,6 +123,7 @@ void ShapefileSet::Close() {
         }
         handles = {};
     }
+    return FailedFiles() == failedBefore;
 }
 
 }  // namespace quarvex

@@ -35,7 +35,9 @@ public:
     bool WriteArc(int vertexCount, Row row);
     bool WritePoint(Layer layer, Row row);
 
-    void Close();
+    // False when a file of the set met an error that shapelib did not
+    // report: its last writes, made as it closes, among them.
+    bool Close();
 
 private:
     struct Handles {

@@ -20,6 +20,8 @@ std::map<std::FILE*, std::unique_ptr<char[]>>& Buffers() {
     return buffers;
 }
 
+unsigned long failedFiles = 0;
+
 // Names are matched without regard to case, as the platform matches them:
 // a layer file spelt otherwise is the one replaced or opened.
 SAFile Open(const char* name, const char* access) {
@@ -33,7 +35,9 @@ SAFile Open(const char* name, const char* access) {
 
 // The stream's buffer is taken out of the map before the close and freed
 // after it, which flushes through it; nothing keyed by the stream is touched
-// once it is closed.
+// once it is closed. shapelib passes no result of a close on, nor of most
+// table writes: a stream that met an error, or whose last writes fail as it
+// closes, is counted.
 int Close(SAFile file) {
     std::FILE* stream = Stream(file);
     std::unique_ptr<char[]> buffer;
@@ -41,7 +45,13 @@ int Close(SAFile file) {
         buffer = std::move(found->second);
         Buffers().erase(found);
     }
-    return std::fclose(stream);
+    const bool failedBefore = std::ferror(stream) != 0;
+    const int result = std::fclose(stream);
+    if (failedBefore || result != 0) {
+        ++failedFiles;
+        return EOF;
+    }
+    return 0;
 }
 
 // shapelib seeks to every record it writes, even to where the file already
@@ -62,6 +72,8 @@ SAOffset Read(void* data, SAOffset size, SAOffset count, SAFile file) {
 int Remove(const char* name) { return std::remove(win::ResolvePath(name).c_str()); }
 
 }  // namespace
+
+unsigned long FailedFiles() { return failedFiles; }
 
 SAHooks* AppendingHooks() {
     static SAHooks hooks = [] {

@@ -10,4 +10,9 @@ namespace quarvex {
 // File names are matched without regard to case, as the platform does.
 SAHooks* AppendingHooks();
 
+// How many files opened through these hooks have been closed after a read
+// or write error, or failed to close (their last buffered writes are made
+// then). shapelib does not report these.
+unsigned long FailedFiles();
+
 }  // namespace quarvex
