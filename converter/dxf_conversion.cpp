@@ -81,10 +81,12 @@ std::optional<std::string> ConvertToDxf(std::string_view inputName, DxfFlags fla
     writer.EndSection();
     const bool read = in.Close();
     const bool written = out.Close();
-    if (read && written)
+    if (read && written && !writer.SplitLine())
         return std::nullopt;
     Discard(out, outputPath);
-    return read ? "errore di scrittura del file DXF" : "errore di lettura del file CXF";
+    if (!read)
+        return "errore di lettura del file CXF";
+    return written ? "ritorno a capo dentro un valore" : "errore di scrittura del file DXF";
 }
 
 void RunDxfConversion(BatchUi& ui)

@@ -117,6 +117,20 @@ TEST_F(DxfConversionTest, FailedFilesAreSkippedAndNamed)
     EXPECT_TRUE(Output("B.dxf").ends_with("0\r\nEOF"));
 }
 
+// A lone CR inside a value would split its line in the drawing, which no
+// reader could load: the sheet is named and leaves no drawing.
+TEST_F(DxfConversionTest, CarriageReturnInsideAValueLeavesNoDrawing)
+{
+    MakeFile("Parcelio/FromConvert/A.cxf", "MAPPA\r\nA123_0015A0\r\n2000\r\nTESTO\r\nab\rcd\r\n18\r\n0\r\n1\r\n2\r\n");
+    MakeFile("Parcelio/FromConvert/B.cxf", kSheet);
+    FakeFileListUi ui({"A.cxf", "B.cxf"});
+    RunDxfConversion(ui);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"\nEsportazione files non riuscita per:"
+                                                    "\nA.cxf (ritorno a capo dentro un valore) !!!"});
+    EXPECT_FALSE(OutputExists("A.dxf"));
+    EXPECT_TRUE(Output("B.dxf").ends_with("0\r\nEOF"));
+}
+
 TEST_F(DxfConversionTest, MissingTemplateLeavesNoDrawing)
 {
     std::filesystem::remove(OnC("Parcelio/Standard.txt"));

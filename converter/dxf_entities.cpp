@@ -51,6 +51,14 @@ inline void DxfEntityWriter::Group(std::string_view code, std::string_view value
     used_ = static_cast<std::size_t>(end - buffer_.get());
 }
 
+// Only values copied from the map file can hold a CR; the others are ours.
+inline void DxfEntityWriter::Copied(std::string_view code, std::string_view value)
+{
+    if (value.find('\r') != std::string_view::npos)
+        splitLine_ = true;
+    Group(code, value);
+}
+
 void DxfEntityWriter::Start(std::string_view type)
 {
     Group("0", type);
@@ -96,8 +104,8 @@ void DxfEntityWriter::Vertex(PolylineStyle style, std::string_view x, std::strin
     Group("100", "AcDbVertex");
     Layer(style);
     Group("100", "AcDb2dVertex");
-    Group("10", x);
-    Group("20", y);
+    Copied("10", x);
+    Copied("20", y);
     Group("30", "0.0");
 }
 
@@ -116,8 +124,8 @@ void DxfEntityWriter::AreaBlock(std::string_view layer, std::string_view centroi
     Group("100", "AcDbBlockReference");
     Group("66", "1");
     Group("2", "AREA");
-    Group("10", centroidX);
-    Group("20", centroidY);
+    Copied("10", centroidX);
+    Copied("20", centroidY);
     Group("30", "0.00");
 }
 
@@ -127,12 +135,12 @@ void DxfEntityWriter::Attribute(std::string_view layer, TextPlacement at, LabelA
     Group("8", layer);
     Group("100", "AcDbEntity");
     Group("100", "AcDbText");
-    Group("10", at.x);
-    Group("20", at.y);
+    Copied("10", at.x);
+    Copied("20", at.y);
     Group("30", "0.00");
     Group("50", at.angle);
     Group("40", at.height);
-    Group("1", attribute.value);
+    Copied("1", attribute.value);
     Group("100", "AcDbAttribute");
     Group("2", attribute.tag);
     Group("70", attribute.flag);
@@ -144,11 +152,11 @@ void DxfEntityWriter::Text(std::string_view layer, TextPlacement at, std::string
     Group("100", "AcDbEntity");
     Group("8", layer);
     Group("100", "AcDbText");
-    Group("10", at.x);
-    Group("20", at.y);
+    Copied("10", at.x);
+    Copied("20", at.y);
     Group("30", "0.0");
     Group("40", at.height);
-    Group("1", text);
+    Copied("1", text);
     Group("50", at.angle);
     Group("100", "AcDbText");
 }
@@ -160,11 +168,11 @@ void DxfEntityWriter::Leader(std::string_view fromX, std::string_view fromY, std
     Group("100", "AcDbEntity");
     Group("8", "VARIE");
     Group("100", "AcDbLine");
-    Group("10", fromX);
-    Group("20", fromY);
+    Copied("10", fromX);
+    Copied("20", fromY);
     Group("30", "0.0");
-    Group("11", toX);
-    Group("21", toY);
+    Copied("11", toX);
+    Copied("21", toY);
     Group("31", "0.0");
 }
 
@@ -176,8 +184,8 @@ void DxfEntityWriter::Symbol(std::string_view layer, std::string_view block, std
     Group("8", layer);
     Group("100", "AcDbBlockReference");
     Group("2", block);
-    Group("10", x);
-    Group("20", y);
+    Copied("10", x);
+    Copied("20", y);
     Group("30", "0.0");
     Group("41", scale);
     Group("42", scale);

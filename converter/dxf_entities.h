@@ -53,8 +53,13 @@ public:
     void Symbol(std::string_view layer, std::string_view block, std::string_view x, std::string_view y,
                 std::string_view scale, std::string_view angle);
 
+    // A value held a CR, which splits its line in the drawing: no reader
+    // could load what was written.
+    bool SplitLine() const { return splitLine_; }
+
 private:
     void Group(std::string_view code, std::string_view value);
+    void Copied(std::string_view code, std::string_view value);   // a value from the map file
     void Start(std::string_view type);   // groups 0 and 5
     void Layer(PolylineStyle style);     // group 8, and 6 when there is a linetype
     void Flush();
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     std::uint64_t handle_ = 0;
+    bool splitLine_ = false;
 };
 
 }  // namespace quarvex
