@@ -42,12 +42,17 @@ bool TextFile::Open(std::string_view path, Mode mode)
     const std::string hostPath = ResolvePath(path);
     int fd;
     do {
-        fd = open(hostPath.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
+        // Non-blocking so that a pipe or device under a file's name cannot hang the open.
+        fd = open(hostPath.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
+    // Files only: a pipe or socket would block, a folder is refused as the platform does;
+    // a device is accepted only to be written to.
     struct stat info;
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const bool usable = fstat(fd, &info) == 0
+                        && (S_ISREG(info.st_mode) || (mode != Mode::Read && S_ISCHR(info.st_mode)));
+    if (!usable || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         close(fd);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "platform/win/test_prefix.h"
 
+#include <sys/stat.h>
+
 #include <vector>
 
 namespace win {
@@ -94,6 +96,15 @@ TEST_F(TextFileTest, FoldersAndMissingFilesDoNotOpen)
     EXPECT_FALSE(file.Open("c:\\nofolder\\new.txt", TextFile::Mode::Write));
     EXPECT_FALSE(file.IsOpen());
     EXPECT_FALSE(file.Close());
+}
+
+TEST_F(TextFileTest, APipeUnderAFileNameDoesNotOpenNorHang)
+{
+    MakeFolder("Parcelio");
+    ASSERT_EQ(mkfifo(OnC("Parcelio/A.cxf").c_str(), 0666), 0);
+    TextFile file;
+    for (auto mode : {TextFile::Mode::Read, TextFile::Mode::Write, TextFile::Mode::Append})
+        EXPECT_FALSE(file.Open("c:\\parcelio\\a.cxf", mode));
 }
 
 TEST_F(TextFileTest, CloseReportsAFailedWrite)
