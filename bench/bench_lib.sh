@@ -1,8 +1,14 @@
-# Helpers of the conversion benchmarks, sourced after root, bin and work are set.
+# What every benchmark shares: the tree, the programs, a scratch folder, the
+# sheet's name, and the timing helpers.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bin=${PARCELIO_BIN_DIR:-$root/build/bin}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+sheet=A123_0015A0
 
-prefix() {  # DIR MEGABYTES: a prefix with one generated sheet, A123_0015A0
+prefix() {  # DIR MEGABYTES: a prefix with one generated sheet named $sheet
   PARCELIO_BIN_DIR=$bin "$root/scripts/make-prefix" "$1"
-  "$root/bench/gen_sheet.py" "$1/drive_c/Parcelio/FromConvert/A123_0015A0.cxf" --megabytes "$2" --no-sup >/dev/null
+  "$root/bench/gen_sheet.py" "$1/drive_c/Parcelio/FromConvert/$sheet.cxf" --megabytes "$2" --no-sup >/dev/null
 }
 
 # Runs a command; sets seconds and peak (resident megabytes).

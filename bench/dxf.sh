@@ -5,14 +5,9 @@
 #
 #   bench/dxf.sh [MEGABYTES]     (default 60; PARCELIO_BIN_DIR picks the build)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bin=${PARCELIO_BIN_DIR:-$root/build/bin}
 megabytes=${1:-60}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-sheet=A123_0015A0
+. "$(dirname "$0")/bench_lib.sh"
 
-. "$root/bench/bench_lib.sh"
 
 prefix "$work/big" "$megabytes"
 prefix "$work/small" "$(awk -v m="$megabytes" 'BEGIN { print m / 10 }')"

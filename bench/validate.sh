@@ -4,12 +4,8 @@
 #
 #   bench/validate.sh [PARCELS]     (default 10000; PARCELIO_BIN_DIR picks the build)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bin=${PARCELIO_BIN_DIR:-$root/build/bin}
 parcels=${1:-10000}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-sheet=A123_0015A0
+. "$(dirname "$0")/bench_lib.sh"
 
 "$root/bench/gen_sheet.py" "$work/$sheet.cxf" --parcels "$parcels" >/dev/null
 printf 'sheet: %d parcels, %.1f MB of CXF, %.1f MB of SUP\n' "$parcels" \
