@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <cfloat>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -18,6 +19,73 @@ bool IsSpace(char c)
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Plain decimal text (sign, digits with '.', exponent, nothing after) with at
+// most 15 significant digits and a power of ten up to 10^22: both numbers are
+// exact doubles, so one multiplication or division rounds the value correctly,
+// as the C library would. False for anything else, with value untouched.
+static_assert(FLT_EVAL_METHOD == 0, "the fast path needs double arithmetic in double precision");
+bool ExactDecimal(std::string_view text, double& value)
+{
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kMaxPower = 22;
+    constexpr int kMaxDigits = 15;
+    std::size_t i = 0;
+    const auto isDigit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    std::uint64_t mantissa = 0;
+    int significant = 0, exponent = 0;
+    bool anyDigit = false;
+    // False when the digits are too many to be exact.
+    const auto digits = [&](bool fraction) {
+        for (; i < text.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            anyDigit = true;
+            exponent -= fraction;
+            if (mantissa == 0 && digit == 0)
+                continue;   // a leading zero adds no precision
+            if (++significant > kMaxDigits)
+                return false;
+            mantissa = mantissa * 10 + digit;
+        }
+        return true;
+    };
+    if (!digits(false))
+        return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits(true))
+            return false;
+    }
+    if (!anyDigit)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        if (!isDigit())
+            return false;
+        int written = 0;
+        while (isDigit()) {
+            written = written * 10 + (text[i++] - '0');
+            if (written > 2 * kMaxPower)
+                return false;
+        }
+        exponent += negativeExponent ? -written : written;
+    }
+    if (i != text.size() || exponent < -kMaxPower || exponent > kMaxPower)
+        return false;
+    const double exact = static_cast<double>(mantissa);
+    const double scaled = exponent < 0 ? exact / kPowers[-exponent] : exact * kPowers[exponent];
+    value = negative ? -scaled : scaled;
+    return true;
 }
 
 }  // namespace
@@ -85,6 +153,8 @@ double ParseDecimal(std::string_view text)
     while (start < text.size() && IsSpace(text[start]))
         ++start;
     double value = 0.0;
+    if (ExactDecimal(text.substr(start), value))
+        return value;
     const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size())
         return value;
@@ -108,6 +178,10 @@ double ParseFloating(std::string_view text)
 
     while (at([](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }))
         ++i;
+    // A text that is one plain number is this form whole: skip the scan.
+    double value = 0.0;
+    if (ExactDecimal(text.substr(i), value))
+        return value;
     if (at(isSign))
         ++i;
     bool mantissa = digits();

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace cxf {
 namespace {
@@ -56,6 +63,45 @@ TEST(ValuesTest, ParseDecimalAtofForm)
     EXPECT_DOUBLE_EQ(ParseDecimal("+4.5"), 4.5);
     EXPECT_DOUBLE_EQ(ParseDecimal("0x10"), 16.0);
     EXPECT_EQ(ParseDecimal("  21291.592"), std::strtod("21291.592", nullptr)) << "rounded alike";
+}
+
+// Bit for bit what strtod gives in the C locale, sign of zero included (the
+// texts hold no hexadecimal, "inf" or "nan", where ParseFloating differs).
+void ExpectAsStrtod(const std::string& text)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const auto expected = std::bit_cast<std::uint64_t>(strtod_l(text.c_str(), nullptr, cLocale));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ParseDecimal(text)), expected) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ParseFloating(text)), expected) << text;
+}
+
+TEST(ValuesTest, ParseDecimalRoundsAsStrtod)
+{
+    for (const char* text :
+         {"-0", "-0.0", "+0", "0e999", "-0e-999", ".5", "5.", "-.5e+1", " \t\v\f\r\n-12.5", "1e", "1e+", "1.5e-x",
+          "7.25 ", "7.25m", "++1", "-+1", ".", "-", "e5", "", "999999999999999", "9999999999999999",
+          "123456789012345e22", "123456789012345e23", "1e-22", "1e-23", "1e22", "1e23", "1E+022",
+          "0.000000000000000000000000123", "000000000000000000000123.5", "1234567890.12345", "1234567890.123456",
+          "0.1", "0.3", "2.2250738585072014e-308", "4.9e-324", "1.7976931348623157e308", "1e309", "-1e400",
+          "9007199254740993", "0.30000000000000004", "1524678.1234567890123", "43.12345678901234567890e-3"})
+        ExpectAsStrtod(text);
+}
+
+// Coordinates as maps write them, at every magnitude around the exact range.
+TEST(ValuesTest, ParseDecimalRoundsAsStrtodOverManyDigits)
+{
+    std::uint64_t state = 88172645463325252u;
+    for (int i = 0; i < 20000; ++i) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        const std::string all = std::to_string(state);
+        const int digits = 1 + static_cast<int>(state % std::min<std::size_t>(17, all.size()));
+        const int point = static_cast<int>((state >> 8) % static_cast<std::uint64_t>(digits + 1));
+        const int exponent = static_cast<int>((state >> 16) % 56) - 28;
+        char text[64];
+        std::snprintf(text, sizeof text, "%s%.*s.%.*se%d", (state >> 24) % 2 ? "-" : "", point, all.data(),
+                      digits - point, all.data() + point, exponent);
+        ExpectAsStrtod(text);
+    }
 }
 
 }  // namespace
