@@ -25,8 +25,9 @@ void IndexMapShpConversion::OnBorder(std::string_view code, SheetValues& sheet)
         return;
     sheet.borderClass = cxf::BorderClass::Confine;
     sheet.foglio = code;   // with its leading zeros
-    sheet.allegato = "0";
-    sheet.sviluppo = "0";
+    // assign(1, '0') rather than = "0": GCC 12 warns falsely on the literal (its bug 105329).
+    sheet.allegato.assign(1, '0');
+    sheet.sviluppo.assign(1, '0');
 }
 
 }  // namespace quarvex
