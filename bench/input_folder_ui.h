@@ -10,13 +10,14 @@
 
 #include "converter/batch_ui.h"
 #include "converter/file_lists.h"
+#include "platform/win/folders.h"
 
 namespace bench {
 
 class InputFolderUi : public quarvex::BatchUi {
 public:
     explicit InputFolderUi(quarvex::Answer reply = quarvex::Answer::Ok)
-        : names_(quarvex::FileNamesMatching(quarvex::kInputPattern)), reply_(reply) {
+        : names_(win::FindFileNames(quarvex::kInputPattern)), reply_(reply) {
         std::sort(names_.begin(), names_.end());
     }
 

@@ -2,6 +2,7 @@
 
 #include "converter/batch_messages.h"
 #include "converter/file_lists.h"
+#include "platform/win/folders.h"
 
 namespace brisolt {
 
@@ -24,7 +25,7 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 ConsoleBatchUi::ConsoleBatchUi(std::ostream& errors)
-    : names_(quarvex::FileNamesMatching(quarvex::kInputPattern)), errors_(errors) {}
+    : names_(win::FindFileNames(quarvex::kInputPattern)), errors_(errors) {}
 
 quarvex::Answer ConsoleBatchUi::Ask(const std::string& text, quarvex::Buttons buttons) {
     if (buttons == quarvex::Buttons::OkCancel) return quarvex::Answer::Ok;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "converter/file_lists.h"
+#include "platform/win/folders.h"
 #include "converter/shapefile_readback_test.h"
 #include "platform/win/test_prefix.h"
 
@@ -86,7 +87,7 @@ TEST_F(ConsoleRunTest, EverySheetInTheSearchOrderIntoOneSetThatReplacesTheEarlie
     EXPECT_EQ(outcome.code, kExitDone);
     EXPECT_EQ(outcome.out + outcome.errors, "");
     std::vector<std::string> expected;
-    for (const std::string& name : quarvex::FileNamesMatching(quarvex::kInputPattern))
+    for (const std::string& name : win::FindFileNames(quarvex::kInputPattern))
         expected.push_back(name == "A.cxf" ? "1" : "2");
     EXPECT_EQ(expected.size(), 2u);
     EXPECT_EQ(Parcels(), expected);

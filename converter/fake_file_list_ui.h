@@ -7,6 +7,7 @@
 
 #include "converter/batch_ui.h"
 #include "converter/file_lists.h"
+#include "platform/win/folders.h"
 
 namespace quarvex::testing {
 
@@ -25,7 +26,7 @@ public:
     }
     void ListFiles(std::string_view pattern) override
     {
-        rows = FileNamesMatching(pattern);
+        rows = win::FindFileNames(pattern);
         Sort();
     }
     void Sort() { std::sort(rows.begin(), rows.end()); }

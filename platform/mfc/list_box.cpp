@@ -72,8 +72,8 @@ void CListBox::ResetContent()
 int CListBox::Dir(std::string_view wildcard)
 {
     int added = 0;
-    for (const win::FoundFile& file : win::FindFiles(wildcard)) {
-        if (!file.isFolder && AddString(file.name) != LB_ERR)
+    for (const std::string& name : win::FindFileNames(wildcard)) {
+        if (AddString(name) != LB_ERR)
             ++added;
     }
     return added;

@@ -51,6 +51,16 @@ std::vector<FoundFile> FindFiles(std::string_view pattern)
     return found;
 }
 
+std::vector<std::string> FindFileNames(std::string_view pattern)
+{
+    std::vector<std::string> names;
+    for (FoundFile& found : FindFiles(pattern)) {
+        if (!found.isFolder)
+            names.push_back(std::move(found.name));
+    }
+    return names;
+}
+
 bool CreateDirectory(std::string_view path)
 {
     return mkdir(ResolvePath(path).c_str(), 0777) == 0;

@@ -17,6 +17,9 @@ struct FoundFile {
 // A missing folder gives no entries.
 std::vector<FoundFile> FindFiles(std::string_view pattern);
 
+// Names of the files (not folders) that FindFiles gives for the pattern, in its order.
+std::vector<std::string> FindFileNames(std::string_view pattern);
+
 // Creates one folder; false when it exists already or cannot be made.
 bool CreateDirectory(std::string_view path);
 
