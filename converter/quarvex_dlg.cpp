@@ -65,9 +65,8 @@ void CQuarvexDlg::OnDxf()
 
 void CQuarvexDlg::OnShp()
 {
-    quarvex::DialogBatchUi ui(m_listFiles);
     quarvex::CadastralShpConversion conversion;
-    quarvex::ShapefileRun(conversion, ui).Run();
+    RunShapefiles(conversion);
 }
 
 // Started and forgotten: a failed start goes unreported.
@@ -102,14 +101,18 @@ void CQuarvexDlg::OnShowHelp()
 
 void CQuarvexDlg::OnShpGaussBoaga()
 {
-    quarvex::DialogBatchUi ui(m_listFiles);
     quarvex::GaussBoagaShpConversion conversion;
-    quarvex::ShapefileRun(conversion, ui).Run();
+    RunShapefiles(conversion);
 }
 
 void CQuarvexDlg::OnShpWgs84()
 {
-    quarvex::DialogBatchUi ui(m_listFiles);
     quarvex::GeographicShpConversion conversion;
+    RunShapefiles(conversion);
+}
+
+void CQuarvexDlg::RunShapefiles(quarvex::ShapefileConversion& conversion)
+{
+    quarvex::DialogBatchUi ui(m_listFiles);
     quarvex::ShapefileRun(conversion, ui).Run();
 }

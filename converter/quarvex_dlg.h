@@ -4,6 +4,10 @@
 
 #include "platform/mfc/mfc.h"
 
+namespace quarvex {
+class ShapefileConversion;
+}
+
 class CQuarvexDlg : public CDialog {
 public:
     explicit CQuarvexDlg(CWnd* pParent = nullptr);
@@ -25,6 +29,9 @@ protected:
     void OnShpWgs84();
 
     DECLARE_MESSAGE_MAP()
+
+    // The three shapefile buttons differ only in their conversion.
+    void RunShapefiles(quarvex::ShapefileConversion& conversion);
 
     CListBox m_listFiles;
     HICON m_hIcon;
