@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace win {
@@ -23,6 +25,7 @@ int OpenFlags(TextFile::Mode mode)
     case TextFile::Mode::Read: return O_RDONLY;
     case TextFile::Mode::Write: return O_WRONLY | O_CREAT | O_TRUNC;
     case TextFile::Mode::Append: return O_WRONLY | O_CREAT | O_APPEND;
+    case TextFile::Mode::Replace: break;
     }
     return O_RDONLY;
 }
@@ -31,8 +34,12 @@ int OpenFlags(TextFile::Mode mode)
 
 TextFile::~TextFile()
 {
-    if (IsOpen())
-        Close();
+    if (!IsOpen())
+        return;
+    // A replacement that was never closed is abandoned, not put in place.
+    if (mode_ == Mode::Replace)
+        failed_ = true;
+    Close();
 }
 
 bool TextFile::Open(std::string_view path, Mode mode)
@@ -40,6 +47,8 @@ bool TextFile::Open(std::string_view path, Mode mode)
     if (IsOpen())
         Close();
     const std::string hostPath = ResolvePath(path);
+    if (mode == Mode::Replace)
+        return OpenReplacement(hostPath);
     int fd;
     do {
         // Non-blocking so that a pipe or device under a file's name cannot hang the open.
@@ -58,12 +67,61 @@ bool TextFile::Open(std::string_view path, Mode mode)
     }
     if (mode == Mode::Read)
         posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    Adopt(fd, mode);
+    return true;
+}
+
+bool TextFile::OpenReplacement(const std::string& hostPath)
+{
+    std::string target = hostPath;
+    struct stat info;
+    const bool exists = stat(hostPath.c_str(), &info) == 0;
+    if (exists) {
+        // Only what writing in place could change is replaced: a regular file
+        // that may be written; through a link, the file it names.
+        if (!S_ISREG(info.st_mode) || access(hostPath.c_str(), W_OK) != 0)
+            return false;
+        char real[PATH_MAX];
+        if (!realpath(hostPath.c_str(), real))
+            return false;
+        target = real;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    const std::size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    int fd = -1;
+    std::string replacement;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        replacement = folder + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".new";
+        do {
+            fd = open(replacement.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    // The file keeps its permissions; a new one gets what the user's umask gives.
+    if (exists && fchmod(fd, info.st_mode & 07777) != 0) {
+        close(fd);
+        unlink(replacement.c_str());
+        return false;
+    }
+    Adopt(fd, Mode::Replace);
+    target_ = std::move(target);
+    replacement_ = std::move(replacement);
+    return true;
+}
+
+void TextFile::Adopt(int fd, Mode mode)
+{
     fd_ = fd;
     mode_ = mode;
     buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     begin_ = end_ = 0;
     failed_ = false;
-    return true;
 }
 
 bool TextFile::Fill()
@@ -182,11 +240,26 @@ bool TextFile::Close()
         return false;
     if (mode_ != Mode::Read)
         Flush();
+    if (mode_ == Mode::Replace && !failed_ && fsync(fd_) != 0)
+        failed_ = true;
     if (close(fd_) != 0)
         failed_ = true;
     fd_ = -1;
     buffer_.reset();
     begin_ = end_ = 0;
+    if (mode_ == Mode::Replace)
+        return FinishReplacement();
+    return !failed_;
+}
+
+bool TextFile::FinishReplacement()
+{
+    if (!failed_ && rename(replacement_.c_str(), target_.c_str()) != 0)
+        failed_ = true;
+    if (failed_)
+        unlink(replacement_.c_str());
+    target_.clear();
+    replacement_.clear();
     return !failed_;
 }
 

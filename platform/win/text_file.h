@@ -10,7 +10,10 @@ namespace win {
 
 class TextFile {
 public:
-    enum class Mode { Read, Write, Append };
+    // Replace writes a new file beside the named one, which only a successful
+    // Close puts in its place: until then, and whenever a write, the close or
+    // the rename fails, the named file stays whole as it was.
+    enum class Mode { Read, Write, Append, Replace };
 
     TextFile() = default;
     ~TextFile();
@@ -18,7 +21,9 @@ public:
     TextFile& operator=(const TextFile&) = delete;
 
     // Opens a Windows path (resolved in the prefix) or a host path. Fails for
-    // a folder, as the platform does. Write creates or empties the file.
+    // a folder, as the platform does. Write creates or empties the file;
+    // Replace opens where Write would (a new file, or an existing regular
+    // file that may be written; a link is followed).
     bool Open(std::string_view path, Mode mode);
     bool IsOpen() const { return fd_ >= 0; }
 
@@ -37,9 +42,13 @@ public:
 
     // Closes the file; false when it was not open or any read, write or the
     // close failed, so that a half-written file is never taken for done.
+    // A replacement is made durable and then renamed over the named file.
     bool Close();
 
 private:
+    bool OpenReplacement(const std::string& hostPath);
+    void Adopt(int fd, Mode mode);
+    bool FinishReplacement();
     bool Fill();
     bool PeekLineFeed();
     void Flush();
@@ -51,6 +60,8 @@ private:
     std::size_t begin_ = 0;  // reading: the unread bytes are [begin_, end_)
     std::size_t end_ = 0;    // writing: the pending bytes are [0, end_)
     bool failed_ = false;
+    std::string target_;        // Replace: the named file, and the new one beside it
+    std::string replacement_;
 };
 
 }  // namespace win

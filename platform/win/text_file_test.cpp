@@ -2,8 +2,13 @@
 
 #include "platform/win/test_prefix.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <vector>
 
 namespace win {
@@ -90,10 +95,11 @@ TEST_F(TextFileTest, FoldersAndMissingFilesDoNotOpen)
 {
     MakeFolder("Parcelio");
     TextFile file;
-    for (auto mode : {TextFile::Mode::Read, TextFile::Mode::Write, TextFile::Mode::Append})
+    for (auto mode : {TextFile::Mode::Read, TextFile::Mode::Write, TextFile::Mode::Append, TextFile::Mode::Replace})
         EXPECT_FALSE(file.Open("c:\\parcelio", mode));
     EXPECT_FALSE(file.Open("c:\\parcelio\\missing.txt", TextFile::Mode::Read));
-    EXPECT_FALSE(file.Open("c:\\nofolder\\new.txt", TextFile::Mode::Write));
+    for (auto mode : {TextFile::Mode::Write, TextFile::Mode::Replace})
+        EXPECT_FALSE(file.Open("c:\\nofolder\\new.txt", mode));
     EXPECT_FALSE(file.IsOpen());
     EXPECT_FALSE(file.Close());
 }
@@ -103,7 +109,7 @@ TEST_F(TextFileTest, APipeUnderAFileNameDoesNotOpenNorHang)
     MakeFolder("Parcelio");
     ASSERT_EQ(mkfifo(OnC("Parcelio/A.cxf").c_str(), 0666), 0);
     TextFile file;
-    for (auto mode : {TextFile::Mode::Read, TextFile::Mode::Write, TextFile::Mode::Append})
+    for (auto mode : {TextFile::Mode::Read, TextFile::Mode::Write, TextFile::Mode::Append, TextFile::Mode::Replace})
         EXPECT_FALSE(file.Open("c:\\parcelio\\a.cxf", mode));
 }
 
@@ -113,6 +119,95 @@ TEST_F(TextFileTest, CloseReportsAFailedWrite)
     ASSERT_TRUE(file.Open("/dev/full", TextFile::Mode::Write));
     file.Write("lost\n");
     EXPECT_FALSE(file.Close());
+}
+
+class ReplaceTest : public TextFileTest {
+protected:
+    // The names in the folder, so that a left-over new file shows.
+    std::vector<std::string> Names(const std::string& relative)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(OnC(relative)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(ReplaceTest, TheFileChangesOnlyAtCloseAndKeepsItsPermissions)
+{
+    MakeFile("Parcelio/Param.txt", "1\r\n0\r\n and more");
+    ASSERT_EQ(chmod(OnC("Parcelio/Param.txt").c_str(), 0640), 0);
+    TextFile file;
+    ASSERT_TRUE(file.Open("c:\\parcelio\\param.txt", TextFile::Mode::Replace));
+    file.Write("0\n1\n");
+    EXPECT_EQ(Contents(OnC("Parcelio/Param.txt")), "1\r\n0\r\n and more");
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(Contents(OnC("Parcelio/Param.txt")), "0\r\n1\r\n");
+    struct stat info;
+    ASSERT_EQ(stat(OnC("Parcelio/Param.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(Names("Parcelio"), std::vector<std::string>{"Param.txt"});
+
+    // A new file is made the same way.
+    ASSERT_TRUE(file.Open("c:\\parcelio\\New.txt", TextFile::Mode::Replace));
+    file.Write("x\n");
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(Contents(OnC("Parcelio/New.txt")), "x\r\n");
+    EXPECT_EQ(Names("Parcelio"), (std::vector<std::string>{"New.txt", "Param.txt"}));
+}
+
+TEST_F(ReplaceTest, AFailedWriteOrNoCloseLeavesTheFileWhole)
+{
+    MakeFile("Parcelio/Param.txt", "1\r\n0\r\n");
+    // The file-size limit makes the write fail part-way, as a full disk would.
+    rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 3;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    TextFile failing;
+    const bool opened = failing.Open("c:\\parcelio\\param.txt", TextFile::Mode::Replace);
+    failing.Write("0\n1\n");
+    const bool closed = failing.Close();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Contents(OnC("Parcelio/Param.txt")), "1\r\n0\r\n");
+    EXPECT_EQ(Names("Parcelio"), std::vector<std::string>{"Param.txt"});
+
+    {
+        TextFile abandoned;
+        ASSERT_TRUE(abandoned.Open("c:\\parcelio\\param.txt", TextFile::Mode::Replace));
+        abandoned.Write("0\n1\n");
+    }
+    EXPECT_EQ(Contents(OnC("Parcelio/Param.txt")), "1\r\n0\r\n");
+    EXPECT_EQ(Names("Parcelio"), std::vector<std::string>{"Param.txt"});
+}
+
+TEST_F(ReplaceTest, AReadOnlyFileOrFolderIsNotReplacedAndALinkIsFollowed)
+{
+    MakeFile("Parcelio/Param.txt", "1\r\n0\r\n");
+    MakeFile("Elsewhere/real.txt", "old");
+    std::filesystem::create_symlink(OnC("Elsewhere/real.txt"), OnC("Parcelio/Link.txt"));
+    TextFile file;
+    ASSERT_TRUE(file.Open("c:\\parcelio\\link.txt", TextFile::Mode::Replace));
+    file.Write("new\n");
+    ASSERT_TRUE(file.Close());
+    EXPECT_TRUE(std::filesystem::is_symlink(OnC("Parcelio/Link.txt")));
+    EXPECT_EQ(Contents(OnC("Elsewhere/real.txt")), "new\r\n");
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    ASSERT_EQ(chmod(OnC("Parcelio/Param.txt").c_str(), 0444), 0);
+    EXPECT_FALSE(file.Open("c:\\parcelio\\param.txt", TextFile::Mode::Replace));
+    ASSERT_EQ(chmod(OnC("Parcelio/Param.txt").c_str(), 0644), 0);
+    ASSERT_EQ(chmod(OnC("Parcelio").c_str(), 0555), 0);
+    EXPECT_FALSE(file.Open("c:\\parcelio\\param.txt", TextFile::Mode::Replace));
+    ASSERT_EQ(chmod(OnC("Parcelio").c_str(), 0755), 0);
+    EXPECT_EQ(Contents(OnC("Parcelio/Param.txt")), "1\r\n0\r\n");
 }
 
 }  // namespace
