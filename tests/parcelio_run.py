@@ -59,9 +59,10 @@ class Run:
         return [line.split("): ", 1)[1] for line in self.lines if line.startswith("MessageBox(")]
 
 
-def run_program(name, prefix, steps=None, args=(), env=None, timeout=60):
+def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, argv0=None, **popen):
     """Runs a program in the prefix; with steps, under the hook. It must end by
-    itself within the timeout."""
+    itself within the timeout. argv0 is the name it is started by (its path
+    when None); popen goes on to subprocess.run."""
     prefix = Path(prefix)
     runtime = prefix / "runtime"
     runtime.mkdir(mode=0o700, exist_ok=True)
@@ -71,7 +72,8 @@ def run_program(name, prefix, steps=None, args=(), env=None, timeout=60):
     if steps is not None:
         environment["PARCELIO_UI_SCRIPT"] = str(write_steps(prefix / f"{name}.steps", steps))
     environment.update(env or {})
-    done = subprocess.run([str(program(name)), *args], env=environment, capture_output=True, timeout=timeout)
+    done = subprocess.run([argv0 or str(program(name)), *args], executable=str(program(name)), env=environment,
+                          capture_output=True, timeout=timeout, **popen)
     return Run(done.returncode, done.stdout, done.stderr)
 
 

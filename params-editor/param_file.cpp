@@ -1,0 +1,21 @@
+#include "params-editor/param_file.h"
+
+#include "platform/win/text_file.h"
+
+namespace tarandel {
+
+std::string ParamText(int mode)
+{
+    return mode == kAttributi ? "0\n1\n" : "1\n0\n";
+}
+
+SaveResult SaveParams(int mode)
+{
+    win::TextFile file;
+    if (!file.Open(kParamPath, win::TextFile::Mode::Replace))
+        return SaveResult::NotOpened;
+    file.Write(ParamText(mode));
+    return file.Close() ? SaveResult::Saved : SaveResult::NotWritten;
+}
+
+}  // namespace tarandel
