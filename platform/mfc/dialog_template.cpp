@@ -177,6 +177,13 @@ std::optional<DialogTemplate> TopLine(ResourceSet& set, const std::vector<Token>
         dialog.caption = Text(tokens[4]);
         return dialog;
     }
+    if (word == "VERSION") {
+        ExpectCount(tokens, 3);
+        if (set.version)
+            throw ParseError("VERSION given twice");
+        set.version = VersionInfo{Text(tokens[1]), Text(tokens[2])};
+        return std::nullopt;
+    }
     if (word != "STRING" && word != "ICON" && word != "BITMAP")
         throw ParseError("unknown statement: " + word);
     ExpectCount(tokens, 3);

@@ -10,6 +10,7 @@
 //   STRING 101 "Text"
 //   ICON 128 "program.png"
 //   BITMAP 149 "banner.png"
+//   VERSION "1.0.0.1" "Description"       file and product version, description
 //
 // Quoted texts are bytes; a doubled quote stands for one quote.
 #pragma once
@@ -51,7 +52,14 @@ struct DialogTemplate {
     bool Has(std::string_view style) const { return styles.count(style) != 0; }
 };
 
+// What the platform's file properties show of a program; the program never reads it.
+struct VersionInfo {
+    std::string version;
+    std::string description;
+};
+
 struct ResourceSet {
+    std::optional<VersionInfo> version;
     std::map<int, DialogTemplate> dialogs;
     std::map<int, std::string> strings;
     std::map<int, std::string> icons;     // id -> picture file

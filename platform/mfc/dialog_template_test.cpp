@@ -19,7 +19,8 @@ TEST(DialogTemplate, ReadsDialogsStringsAndPictures)
                               "\n"
                               "STRING 101 \"Infor&mazioni su Quarvex...\"\n"
                               "ICON 128 \"program.png\"\n"
-                              "BITMAP 149 \"banner.png\"\n",
+                              "BITMAP 149 \"banner.png\"\n"
+                              "VERSION \"1.0.0.1\" \"Quarvex Applicazione\"\n",
                               error);
     ASSERT_TRUE(set) << error;
     const DialogTemplate& dialog = set->dialogs.at(102);
@@ -43,6 +44,9 @@ TEST(DialogTemplate, ReadsDialogsStringsAndPictures)
     EXPECT_EQ(set->strings.at(101), "Infor&mazioni su Quarvex...");
     EXPECT_EQ(set->icons.at(128), "program.png");
     EXPECT_EQ(set->bitmaps.at(149), "banner.png");
+    ASSERT_TRUE(set->version);
+    EXPECT_EQ(set->version->version, "1.0.0.1");
+    EXPECT_EQ(set->version->description, "Quarvex Applicazione");
 }
 
 TEST(DialogTemplate, TextsAreBytes)
@@ -72,6 +76,7 @@ TEST(DialogTemplate, FaultsNameTheirLine)
         {"STRING 1 \"a\"\nSTRING 1 \"b\"\n", "line 2: string id used twice: 1"},
         {"MENU 1 \"a\"\n", "line 1: unknown statement: MENU"},
         {"ICON 1\n", "line 1: ICON takes 2 values"},
+        {"VERSION \"1\" \"a\"\nVERSION \"2\" \"b\"\n", "line 2: VERSION given twice"},
     };
     for (const auto& c : cases) {
         std::string error;
