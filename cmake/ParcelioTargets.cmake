@@ -43,3 +43,22 @@ function(parcelio_python_tests)
     set_tests_properties(py.${stem} PROPERTIES ENVIRONMENT "${PARCELIO_SHARED_TEST_ENV}")
   endforeach()
 endfunction()
+
+# A dialog program from its folder: the windowless sources as NAME_core; the
+# application and dialogs (*_app.cpp, *_dlg.cpp) as NAME_ui, with the resource
+# text and pictures of resources/RESOURCES embedded; the program NAME from
+# main.cpp; the tests, which see the resources too.
+function(parcelio_dialog_program name)
+  cmake_parse_arguments(ARG "" "RESOURCES" "LIBS" ${ARGN})
+  parcelio_library(${name}_core EXCLUDE "_dlg\\.cpp$" "_app\\.cpp$" LIBS ${ARG_LIBS})
+  file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_dlg.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*_app.cpp)
+  add_library(${name}_ui STATIC ${ui_sources})
+  target_link_libraries(${name}_ui PUBLIC ${name}_core parcelio_mfc)
+  set(resource_dir ${CMAKE_SOURCE_DIR}/resources/${ARG_RESOURCES})
+  file(GLOB resource_files CONFIGURE_DEPENDS ${resource_dir}/*.rc ${resource_dir}/*.png)
+  qt_add_resources(${name}_ui ${name}_resources PREFIX /parcelio BASE ${resource_dir} FILES ${resource_files})
+  add_executable(${name} main.cpp)
+  # Whole: the application object, which nothing names, registers itself at start.
+  target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_ui>")
+  parcelio_tests(${name}_tests LIBS ${name}_ui)
+endfunction()

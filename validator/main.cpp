@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "platform/mfc/win_app.h"
 #include "validator/string_functions.h"
 
@@ -17,9 +15,8 @@ bool HasBatchArgument(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    // The batch driver shows nothing: it must run without a display too.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (HasBatchArgument(argc, argv) && (!platform || !*platform))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The batch driver shows nothing, and runs without a display too.
+    if (HasBatchArgument(argc, argv))
+        mfc::ShowNothing();
     return AfxWinMain(argc, argv);
 }

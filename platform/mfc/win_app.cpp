@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -70,6 +71,13 @@ int AfxWinMain(int argc, char* argv[])
     mfc::StartUiHookFromEnvironment();
     app->InitInstance();
     return app->ExitInstance();
+}
+
+void mfc::ShowNothing()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || !*platform)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 bool AfxLoadString(UINT nID, std::string& text)

@@ -44,5 +44,11 @@ CWinApp* AfxGetApp();
 // when PARCELIO_UI_SCRIPT is set, runs InitInstance and returns ExitInstance's code.
 int AfxWinMain(int argc, char* argv[]);
 
+namespace mfc {
+// Before AfxWinMain, for a run that shows nothing: Qt's offscreen platform
+// unless one is chosen, so that the run needs no display.
+void ShowNothing();
+}
+
 // The text of a string resource; false (and empty text) when there is none.
 bool AfxLoadString(UINT nID, std::string& text);

@@ -1,0 +1,5 @@
+#include "map-viewer/about_dlg.h"
+
+#include "map-viewer/vedrano_ids.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
