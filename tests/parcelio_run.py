@@ -77,6 +77,16 @@ def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, argv0=N
     return Run(done.returncode, done.stdout, done.stderr)
 
 
+def about_box_opens(name, prefix, opening, version_line):
+    """Opens the about box of the program's main dialog, reads its version line
+    (control 1100) and leaves it with OK: back in the main dialog, which has no
+    control 1100, the second read is refused."""
+    run = run_program(name, prefix, [opening, "dump 1100", "click 1", "dump 1100"])
+    assert run.returncode == SCRIPT_FAILURE
+    assert run.dumped(1100) == [version_line]
+    assert "line 4: the active dialog has no control 1100" in run.stderr.decode()
+
+
 def png_size(path):
     """Width and height of a PNG file, from its header."""
     data = Path(path).read_bytes()

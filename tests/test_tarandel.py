@@ -10,7 +10,7 @@ from pathlib import Path
 
 import pytest
 
-from parcelio_run import SCRIPT_FAILURE, has_font, make_prefix, png_size, product_dir, program, run_program
+from parcelio_run import about_box_opens, has_font, make_prefix, png_size, product_dir, program, run_program
 
 SOLO_TESTO = b"1\r\n0\r\n"
 ATTRIBUTI = b"0\r\n1\r\n"
@@ -104,11 +104,7 @@ def test_a_failed_write_is_not_reported_as_saved_and_leaves_the_file_whole(prefi
 
 @pytest.mark.parametrize("opening", ["syscmd 16", "syscmd 19"])
 def test_the_about_entry_opens_the_about_box(prefix, opening):
-    run = run_program("tarandel", prefix, [opening, "dump 1100", "click 1", "dump 1100"])
-    # Its OK returns to the main dialog, which has no control 1100.
-    assert run.returncode == SCRIPT_FAILURE
-    assert run.dumped(1100) == ["Tarandel Versione 1.0"]
-    assert "line 4: the active dialog has no control 1100" in run.stderr.decode()
+    about_box_opens("tarandel", prefix, opening, "Tarandel Versione 1.0")
 
 
 def test_shot_is_the_dialog_in_dialog_units(prefix, tmp_path):

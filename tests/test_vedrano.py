@@ -2,7 +2,7 @@
 
 import pytest
 
-from parcelio_run import SCRIPT_FAILURE, has_font, make_prefix, png_size, run_program
+from parcelio_run import about_box_opens, has_font, make_prefix, png_size, run_program
 
 
 @pytest.fixture
@@ -31,11 +31,7 @@ def test_other_spellings_are_no_switch(prefix, tmp_path, argument):
 
 @pytest.mark.parametrize("opening", ["syscmd 16", "syscmd 31"])
 def test_the_about_entry_opens_the_about_box(prefix, opening):
-    run = run_program("vedrano", prefix, [opening, "dump 1100", "click 1", "dump 1100"])
-    # Its OK returns to the main dialog, which has no control 1100.
-    assert run.returncode == SCRIPT_FAILURE
-    assert run.dumped(1100) == ["Vedrano Versione 2000"]
-    assert "line 4: the active dialog has no control 1100" in run.stderr.decode()
+    about_box_opens("vedrano", prefix, opening, "Vedrano Versione 2000")
 
 
 @pytest.mark.parametrize("leaving", ["click 1", "close"])
