@@ -46,8 +46,8 @@ endfunction()
 
 # A dialog program from its folder: the windowless sources as NAME_core; the
 # application and dialogs (*_app.cpp, *_dlg.cpp) as NAME_ui, with the resource
-# text and pictures of resources/RESOURCES embedded; the program NAME from
-# main.cpp; the tests, which see the resources too.
+# text, pictures and stored control states of resources/RESOURCES embedded;
+# the program NAME from main.cpp; the tests, which see the resources too.
 function(parcelio_dialog_program name)
   cmake_parse_arguments(ARG "" "RESOURCES" "LIBS" ${ARGN})
   parcelio_library(${name}_core EXCLUDE "_dlg\\.cpp$" "_app\\.cpp$" LIBS ${ARG_LIBS})
@@ -55,7 +55,7 @@ function(parcelio_dialog_program name)
   add_library(${name}_ui STATIC ${ui_sources})
   target_link_libraries(${name}_ui PUBLIC ${name}_core parcelio_mfc)
   set(resource_dir ${CMAKE_SOURCE_DIR}/resources/${ARG_RESOURCES})
-  file(GLOB resource_files CONFIGURE_DEPENDS ${resource_dir}/*.rc ${resource_dir}/*.png)
+  file(GLOB resource_files CONFIGURE_DEPENDS ${resource_dir}/*.rc ${resource_dir}/*.png ${resource_dir}/*.state)
   qt_add_resources(${name}_ui ${name}_resources PREFIX /parcelio BASE ${resource_dir} FILES ${resource_files})
   add_executable(${name} main.cpp)
   # Whole: the application object, which nothing names, registers itself at start.

@@ -48,3 +48,13 @@ def test_shot_is_the_dialog_in_dialog_units(prefix, tmp_path):
     assert run.returncode == 0, run.stderr
     if has_font("DejaVu Sans Condensed"):
         assert png_size(picture) == ((326 * 6 + 2) // 4, (252 * 13 + 4) // 8)   # rounded as the platform does
+
+
+def test_the_viewer_opens_its_stored_drawing_and_shows_its_notice(prefix):
+    # No deliverable installs the drawing: the control tells so, and nothing else is reported.
+    run = run_program("vedrano", prefix, ["dump 1000"])
+    assert run.returncode == 0, run.stderr
+    stored, notice = run.dumped(1000)
+    assert stored == "C:\\Documenti\\Vedrano\\b522_000600-Model.dwf"
+    assert stored in notice
+    assert run.message_boxes() == []
