@@ -34,12 +34,17 @@ long Load(std::shared_ptr<const RegistryTree>& tree)
     TextFile file;
     if (!file.Open(RegistryFile(), TextFile::Mode::Read))
         return ERROR_BADDB;
-    std::string text, line;
-    while (file.ReadLine(line, std::numeric_limits<std::size_t>::max()))
-        text += line;
+    RegistryFileParser parser;
+    std::string line;
+    bool sound = true;
+    while (sound && file.ReadLine(line, std::numeric_limits<std::size_t>::max())) {
+        if (line.back() == '\n')
+            line.pop_back();
+        sound = parser.Line(line);
+    }
     if (!file.Close())
         return ERROR_BADDB;
-    std::optional<RegistryTree> parsed = ParseRegistryText(text);
+    std::optional<RegistryTree> parsed = parser.Finish();
     if (!parsed)
         return ERROR_BADDB;
     tree = std::make_shared<const RegistryTree>(std::move(*parsed));

@@ -138,79 +138,6 @@ bool StartsWith(std::string_view text, std::string_view prefix)
     return text.substr(0, prefix.size()) == prefix;
 }
 
-class Parser {
-public:
-    void Line(std::string_view line)
-    {
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            line.remove_prefix(1);
-        if (line.empty() || line.front() == ';')
-            return;
-        if (line.front() == '[')
-            Key(line);
-        else if (line.front() == '"' || line.front() == '@')
-            Value(line);
-        else if (!seenKey_ && StartsWith(line, "#arch="))
-            tree_.win64 = line.substr(6) == "win64";
-        // Key options (#time=...), the continued lines of long binary values and
-        // anything unknown are passed over.
-    }
-
-    RegistryTree Take() { return std::move(tree_); }
-
-private:
-    void Key(std::string_view line)
-    {
-        seenKey_ = true;
-        key_ = nullptr;
-        std::string path;
-        std::size_t pos = 1;
-        if (!Unescape(line, pos, ']', path))
-            return;
-        std::vector<std::string_view> names;
-        for (std::size_t start = 0;;) {
-            const std::size_t end = path.find('\\', start);
-            names.push_back(std::string_view(path).substr(start, end - start));
-            if (names.back().empty() || names.size() > kMaxDepth)
-                return;
-            if (end == std::string::npos)
-                break;
-            start = end + 1;
-        }
-        RegistryNode* node = &tree_.root;
-        for (std::string_view name : names)
-            node = &node->Subkey(name);
-        key_ = node;
-    }
-
-    void Value(std::string_view line)
-    {
-        if (!key_)
-            return;
-        RegistryValue value;
-        std::size_t pos = 1;
-        if (line.front() == '"' && !Unescape(line, pos, '"', value.name))
-            return;
-        if (pos == line.size() || line[pos] != '=')
-            return;
-        const std::string_view data = line.substr(pos + 1);
-        if (StartsWith(data, "\"")) {
-            pos = 1;
-            if (!Unescape(data, pos, '"', value.text))
-                return;
-            value.isString = true;
-        } else if (!StartsWith(data, "dword:") && !StartsWith(data, "hex:") && !StartsWith(data, "hex(") &&
-                   !StartsWith(data, "str(")) {
-            return;
-        }
-        key_->SetValue(std::move(value));
-    }
-
-    RegistryTree tree_;
-    RegistryNode* key_ = nullptr;   // where values go; null after a key that is not sound
-    bool seenKey_ = false;
-};
-
 }  // namespace
 
 const RegistryNode* RegistryNode::FindSubkey(std::string_view name) const
@@ -242,26 +169,82 @@ void RegistryNode::SetValue(RegistryValue value)
         values_[found->second] = std::move(value);
 }
 
-std::optional<RegistryTree> ParseRegistryText(std::string_view text)
+bool RegistryFileParser::Line(std::string_view line)
 {
-    Parser parser;
-    bool first = true;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string_view::npos ? text.size() : end;
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (first && line != kHeader)
-            return std::nullopt;
-        if (!first)
-            parser.Line(line);
-        first = false;
+    if (first_) {
+        first_ = false;
+        if (line == kHeader)
+            tree_.emplace();
+        return tree_.has_value();
     }
-    if (first)
-        return std::nullopt;
-    return parser.Take();
+    if (!tree_)
+        return false;
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    if (line.empty() || line.front() == ';')
+        return true;
+    if (line.front() == '[')
+        Key(line);
+    else if (line.front() == '"' || line.front() == '@')
+        Value(line);
+    else if (!seenKey_ && StartsWith(line, "#arch="))
+        tree_->win64 = line.substr(6) == "win64";
+    // Key options (#time=...), the continued lines of long binary values and
+    // anything unknown are passed over.
+    return true;
+}
+
+std::optional<RegistryTree> RegistryFileParser::Finish()
+{
+    key_ = nullptr;
+    return std::move(tree_);
+}
+
+void RegistryFileParser::Key(std::string_view line)
+{
+    seenKey_ = true;
+    key_ = nullptr;
+    std::string path;
+    std::size_t pos = 1;
+    if (!Unescape(line, pos, ']', path))
+        return;
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = path.find('\\', start);
+        names.push_back(std::string_view(path).substr(start, end - start));
+        if (names.back().empty() || names.size() > kMaxDepth)
+            return;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    RegistryNode* node = &tree_->root;
+    for (std::string_view name : names)
+        node = &node->Subkey(name);
+    key_ = node;
+}
+
+void RegistryFileParser::Value(std::string_view line)
+{
+    if (!key_)
+        return;
+    RegistryValue value;
+    std::size_t pos = 1;
+    if (line.front() == '"' && !Unescape(line, pos, '"', value.name))
+        return;
+    if (pos == line.size() || line[pos] != '=')
+        return;
+    const std::string_view data = line.substr(pos + 1);
+    if (StartsWith(data, "\"")) {
+        pos = 1;
+        if (!Unescape(data, pos, '"', value.text))
+            return;
+        value.isString = true;
+    } else if (!StartsWith(data, "dword:") && !StartsWith(data, "hex:") && !StartsWith(data, "hex(") &&
+               !StartsWith(data, "str(")) {
+        return;
+    }
+    key_->SetValue(std::move(value));
 }
 
 }  // namespace win

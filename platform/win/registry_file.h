@@ -50,10 +50,25 @@ struct RegistryTree {
     bool win64 = false;      // "#arch=win64": a 64-bit prefix
 };
 
-// Nothing when the text does not start with the format's header line. Lines
-// that are not sound (a key without its closing bracket or with a bad name, a
-// value with a bad escape or no closing quote, anything unknown) are passed
-// over, and so are the values of a key that is not sound, as Wine does.
-std::optional<RegistryTree> ParseRegistryText(std::string_view text);
+// Takes the file's lines in order, each without its line end. Lines that are
+// not sound (a key without its closing bracket or with a bad name, a value with
+// a bad escape or no closing quote, anything unknown) are passed over, and so
+// are the values of a key that is not sound, as Wine does.
+class RegistryFileParser {
+public:
+    // False once the first line has shown that this is not the format.
+    bool Line(std::string_view line);
+    // Nothing when the file was not the format or had no line at all.
+    std::optional<RegistryTree> Finish();
+
+private:
+    void Key(std::string_view line);
+    void Value(std::string_view line);
+
+    std::optional<RegistryTree> tree_;
+    bool first_ = true;
+    RegistryNode* key_ = nullptr;   // where values go; null after a key that is not sound
+    bool seenKey_ = false;
+};
 
 }  // namespace win

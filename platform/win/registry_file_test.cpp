@@ -2,10 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace win {
 namespace {
+
+std::optional<RegistryTree> ParseRegistryText(std::string_view text)
+{
+    RegistryFileParser parser;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        parser.Line(line);
+        start = end + 1;
+    }
+    return parser.Finish();
+}
 
 std::vector<std::string> SubkeyNames(const RegistryNode& node)
 {
