@@ -3,7 +3,7 @@
 //   WINE REGISTRY Version 2
 //   #arch=win64
 //   [Software\\AutoDesk\\AutoCAD\\R18.0] 1700000000
-//   "ProductName"="AutoCAD"        escapes \\ \" \n \r \t \xHHHH (one UTF-16 unit)
+//   "ProductName"="AutoCAD"        escapes as Wine writes them: \\ \" \n \xHHHH (one UTF-16 unit), ...
 //   @="default value"
 //   "Count"=dword:00000001         dword:, hex:, str(N): are not plain strings
 #pragma once
