@@ -44,19 +44,16 @@ function(parcelio_python_tests)
   endforeach()
 endfunction()
 
-# A dialog program from its folder: the windowless sources as NAME_core; the
-# application and dialogs (*_app.cpp, *_dlg.cpp) as NAME_ui, with the resource
-# text, pictures and stored control states of resources/RESOURCES embedded;
-# the program NAME from main.cpp; the tests, which see the resources too.
-function(parcelio_dialog_program name)
-  cmake_parse_arguments(ARG "" "RESOURCES" "LIBS" ${ARGN})
-  parcelio_library(${name}_core EXCLUDE "_dlg\\.cpp$" "_app\\.cpp$" LIBS ${ARG_LIBS})
-  file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_dlg.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*_app.cpp)
-  add_library(${name}_ui STATIC ${ui_sources})
-  target_link_libraries(${name}_ui PUBLIC ${name}_core parcelio_mfc)
-  set(resource_dir ${CMAKE_SOURCE_DIR}/resources/${ARG_RESOURCES})
-  file(GLOB resource_files CONFIGURE_DEPENDS ${resource_dir}/*.rc ${resource_dir}/*.png ${resource_dir}/*.state)
-  qt_add_resources(${name}_ui ${name}_resources PREFIX /parcelio BASE ${resource_dir} FILES ${resource_files})
+# A dialog program: its sources as the library <name>_ui with the resources of
+# resources/<resources>/ (text, pictures, stored control states) embedded, the
+# executable <name> from main.cpp, and <name>_tests from its *_test.cpp files.
+function(parcelio_dialog_program name resources)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  parcelio_library(${name}_ui LIBS ${ARG_LIBS} parcelio_mfc)
+  file(GLOB resource_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/${resources}/*.rc
+       ${CMAKE_SOURCE_DIR}/resources/${resources}/*.png ${CMAKE_SOURCE_DIR}/resources/${resources}/*.state)
+  qt_add_resources(${name}_ui ${name}_resources PREFIX /parcelio
+                   BASE ${CMAKE_SOURCE_DIR}/resources/${resources} FILES ${resource_files})
   add_executable(${name} main.cpp)
   # Whole: the application object, which nothing names, registers itself at start.
   target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_ui>")
