@@ -19,22 +19,6 @@ Store& TheStore()
     return store;
 }
 
-ResourceSet LoadEmbedded()
-{
-    std::optional<std::string> text = ReadResourceFile("resources.rc");
-    if (!text) {
-        std::fputs("parcelio: the program's resources are missing\n", stderr);
-        return {};
-    }
-    std::string error;
-    std::optional<ResourceSet> set = ParseResources(*text, error);
-    if (!set) {
-        std::fprintf(stderr, "parcelio: resources.rc %s\n", error.c_str());
-        return {};
-    }
-    return std::move(*set);
-}
-
 const QImage* LoadPicture(const std::map<int, std::string>& files, std::map<int, QImage>& cache, int id)
 {
     if (auto cached = cache.find(id); cached != cache.end())
@@ -54,13 +38,29 @@ const ResourceSet& AppResources()
 {
     Store& store = TheStore();
     if (!store.set)
-        store.set = LoadEmbedded();
+        store.set = LoadResourceSet(":/parcelio/");
     return *store.set;
 }
 
 void SetAppResources(ResourceSet set)
 {
     TheStore() = Store{std::move(set), {}, {}};
+}
+
+ResourceSet LoadResourceSet(const std::string& folder)
+{
+    QFile file(QString::fromStdString(folder + "resources.rc"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "parcelio: the resources in %s are missing\n", folder.c_str());
+        return {};
+    }
+    std::string error;
+    std::optional<ResourceSet> set = ParseResources(file.readAll().toStdString(), error);
+    if (!set) {
+        std::fprintf(stderr, "parcelio: %sresources.rc %s\n", folder.c_str(), error.c_str());
+        return {};
+    }
+    return std::move(*set);
 }
 
 std::optional<std::string> ReadResourceFile(std::string_view name)

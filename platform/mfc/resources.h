@@ -21,6 +21,10 @@ const ResourceSet& AppResources();
 // Puts another set in place of the embedded one (tests).
 void SetAppResources(ResourceSet set);
 
+// The set in "resources.rc" of a resource folder such as ":/parcelio/"; a fault
+// is reported on standard error and gives an empty set.
+ResourceSet LoadResourceSet(const std::string& folder);
+
 // The bytes of a file of the resource folder; nothing when it is missing.
 std::optional<std::string> ReadResourceFile(std::string_view name);
 

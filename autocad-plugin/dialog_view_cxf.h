@@ -1,0 +1,14 @@
+// The preview of viscxf: the drawing viewer on the file that AutoLISP named.
+#pragma once
+
+#include "platform/mfc/mfc.h"
+
+#include <string>
+
+class CDialogViewCXF : public CDialog {
+public:
+    explicit CDialogViewCXF(CWnd* pParent);
+
+    // The file to show, as AutoLISP passed it; set before the dialog runs.
+    std::wstring m_path;
+};
