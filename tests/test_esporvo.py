@@ -66,10 +66,10 @@ def test_every_drawing_has_the_functions_until_it_is_closed_or_the_module_unload
 
 def test_the_host_reports_what_it_cannot_read_and_a_bad_drawing_ends_it(prefix, tmp_path):
     run = host(prefix, ["(nothing)", "(setq esegui \"a \\\"b\\\"\")", "!ESEGUI", "!missing", "(cxfparam",
-                        ":switch 2", '(arxunload "esporvo.so")'])
+                        ":switch 2", '(arxunload "esporvo.so")', f":open {tmp_path}", ":close", ":close", "!esegui"])
     assert run.returncode == 0, run.stderr
     assert run.echo[:4] == ["; error: no function definition: NOTHING", '"a \\"b\\""', '"a \\"b\\""', "nil"]
-    assert all(line.startswith("; error: ") for line in run.echo[4:]) and len(run.echo) == 7
+    assert all(line.startswith("; error: ") for line in run.echo[4:]) and len(run.echo) == 10
 
     not_dxf = tmp_path / "note.dxf"
     not_dxf.write_text("hello\n")

@@ -26,9 +26,7 @@ std::optional<std::string> TextArgument(const std::vector<LispAtom>& atoms, std:
 
 std::string Quoted(const std::wstring& text)
 {
-    resbuf rb{nullptr, RTSTR, {}};
-    rb.resval.rstring = const_cast<ACHAR*>(text.c_str());
-    return PrintLisp(&rb);
+    return PrintLisp(ResbufList(NewText(RTSTR, text)).get());
 }
 
 std::optional<std::string> LoadOrUnload(const std::vector<LispAtom>& atoms, bool load)
