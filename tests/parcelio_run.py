@@ -14,7 +14,7 @@ SCRIPT_FAILURE = 3   # exit code of a malformed or impossible step
 
 
 def program(name):
-    """The built program of that name."""
+    """The built program of that name, or the program at that path."""
     return BIN / name
 
 
@@ -69,7 +69,7 @@ def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, stdin=b
                        XDG_RUNTIME_DIR=str(runtime))
     environment.pop("PARCELIO_UI_SCRIPT", None)
     if steps is not None:
-        environment["PARCELIO_UI_SCRIPT"] = str(write_steps(prefix / f"{name}.steps", steps))
+        environment["PARCELIO_UI_SCRIPT"] = str(write_steps(prefix / f"{Path(name).name}.steps", steps))
     environment.update(env or {})
     done = subprocess.run([str(program(name)), *args], env=environment, capture_output=True, timeout=timeout,
                           input=stdin)

@@ -198,3 +198,14 @@ def test_vissup_shows_its_thirteen_texts_unchanged_and_returns_nothing(prefix):
     assert run.returncode == 0, run.stderr
     assert [run.dumped(field) for field in SUP_FIELDS] == [[f] for f in figures]
     assert run.echo == [f'"{MODULE}"']
+
+
+def test_viscxf_shows_the_file_in_the_viewer_and_ok_closes_it(prefix, drawing):
+    missing = drawing.with_name("missing.dwg")
+    run = host(prefix, [LOAD, f'(viscxf "{drawing}")', f'(viscxf "{missing}")', "(viscxf 12)"],
+               ["dump 241", "click 1", "dump 241"])
+    assert run.returncode == 0, run.stderr
+    shown = run.dumped(241)
+    assert shown[0] == str(drawing) and shown[1].endswith(" elementi") and not shown[1].startswith("0 ")
+    assert shown[2] == str(missing) and str(missing) in shown[3]
+    assert run.echo == [f'"{MODULE}"']

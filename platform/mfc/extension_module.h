@@ -19,6 +19,7 @@ public:
     ModuleInstance(const ModuleInstance&) = delete;
     ModuleInstance& operator=(const ModuleInstance&) = delete;
 
+    const std::string& Folder() const { return folder_; }
     // Read on first use; a fault is told once and leaves the set empty.
     const ResourceSet& Resources() const;
 

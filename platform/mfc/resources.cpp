@@ -1,5 +1,7 @@
 #include "platform/mfc/resources.h"
 
+#include "platform/mfc/extension_module.h"
+
 #include <QFile>
 
 #include <cstdio>
@@ -65,10 +67,14 @@ ResourceSet LoadResourceSet(const std::string& folder)
 
 std::optional<std::string> ReadResourceFile(std::string_view name)
 {
-    QFile file(QString::fromStdString(":/parcelio/" + std::string(name)));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll().toStdString();
+    // A module's dialog is made with the module's resources current.
+    HINSTANCE current = AfxGetResourceHandle();
+    for (const std::string& folder : {current ? current->Folder() : std::string(), std::string(":/parcelio/")}) {
+        QFile file(QString::fromStdString(folder + std::string(name)));
+        if (!folder.empty() && file.open(QIODevice::ReadOnly))
+            return file.readAll().toStdString();
+    }
+    return std::nullopt;
 }
 
 HICON LoadIconResource(int id)

@@ -25,7 +25,8 @@ void SetAppResources(ResourceSet set);
 // is reported on standard error and gives an empty set.
 ResourceSet LoadResourceSet(const std::string& folder);
 
-// The bytes of a file of the resource folder; nothing when it is missing.
+// The bytes of a file of the current resource handle's folder, else of the
+// program's; nothing when neither has it.
 std::optional<std::string> ReadResourceFile(std::string_view name);
 
 // Icon or bitmap pictures by resource id, loaded once; null when missing.

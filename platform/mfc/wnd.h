@@ -1,12 +1,14 @@
 // A window of the class library: a handle on one Qt widget, which Qt owns.
 #pragma once
 
+#include "platform/mfc/hosted_control.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/types.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdarg>
 #include <string>
 #include <string_view>
 
@@ -37,11 +39,22 @@ public:
     void SendCommand(UINT id);
     void SendSysCommand(UINT id, LPARAM lParam = 0);
 
+    // Calls the dispatch interface of the hosted control this window is. Only
+    // a property put of one string (VTS_BSTR: a const wchar_t*, null for an
+    // empty string) without result is carried out; any other form, or an id
+    // that the control has no string property for, is refused with a line on
+    // standard error and changes nothing.
+    void InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet, const BYTE* pbParamInfo, ...);
+    void InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet, const char* pbParamInfo, ...);
+
 protected:
     // Default system-command handling: the close command cancels.
     void OnSysCommand(UINT nID, LPARAM lParam);
 
     QPointer<QWidget> m_hWnd;
+
+private:
+    void InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, const char* pbParamInfo, va_list args);
 };
 
 namespace mfc {
