@@ -157,13 +157,17 @@ def test_verifica_sets_the_symbols_and_leaves_the_file_and_cancel_sets_only_eseg
     original = b"".join(line + b"\r\n" for line in saved_texts())
     mapping_file.write_bytes(original)
     steps = ["type 202 Scelta", "type 238 1000", "click 204",
-             "click 205", "type 202 Annullata", "click 2"]     # 205 stays disabled
-    run = host(prefix, [LOAD, '(setq L35 "prima")', "(cxfparam)", *show(["esegui", "PARTICELLE", "scala", "L35"]),
-                        "(cxfparam)", *show(["esegui", "PARTICELLE", "scala"])],
+             "click 205", "type 202 Annullata", "click 2",     # 205 stays disabled
+             "click 204"]                                       # the file's texts again, and 2000
+    symbols = show(["esegui", "PARTICELLE", "scala", "L35"])
+    run = host(prefix, [LOAD, '(setq L35 "prima")', "(cxfparam)", *symbols, "(cxfparam)", *symbols,
+                        "(cxfparam)", *symbols],
                steps, drawings=[drawing])
     assert run.returncode == 0, run.stderr
     assert mapping_file.read_bytes() == original
-    assert run.echo[2:] == ['"3"', '"Scelta"', '"1000"', '"Layer 31"', '"0"', '"Scelta"', '"1000"']
+    assert run.echo[2:] == ['"3"', '"Scelta"', '"1000"', '"Layer 31"',
+                            '"0"', '"Scelta"', '"1000"', '"Layer 31"',
+                            '"3"', '"Particelle à"', '"2000"', '"Layer 31"']
 
 
 def test_a_save_that_fails_still_sets_the_symbols_and_leaves_the_old_file_whole(prefix, drawing, mapping_file):
