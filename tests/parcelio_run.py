@@ -59,10 +59,10 @@ class Run:
         return [line.split("): ", 1)[1] for line in self.lines if line.startswith("MessageBox(")]
 
 
-def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, argv0=None, **popen):
-    """Runs a program in the prefix; with steps, under the hook. It must end by
-    itself within the timeout. argv0 is the name it is started by (its path
-    when None); popen goes on to subprocess.run."""
+def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, stdin=b"", argv0=None, **popen):
+    """Runs a program in the prefix; with steps, under the hook, and with stdin
+    as its standard input. It must end by itself within the timeout. argv0 is
+    the name it is started by (its path when None); popen goes on to subprocess.run."""
     prefix = Path(prefix)
     runtime = prefix / "runtime"
     runtime.mkdir(mode=0o700, exist_ok=True)
@@ -73,7 +73,7 @@ def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, argv0=N
         environment["PARCELIO_UI_SCRIPT"] = str(write_steps(prefix / f"{Path(name).name}.steps", steps))
     environment.update(env or {})
     done = subprocess.run([argv0 or str(program(name)), *args], executable=str(program(name)), env=environment,
-                          capture_output=True, timeout=timeout, **popen)
+                          capture_output=True, timeout=timeout, input=stdin, **popen)
     return Run(done.returncode, done.stdout, done.stderr)
 
 

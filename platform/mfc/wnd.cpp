@@ -1,11 +1,28 @@
 #include "platform/mfc/wnd.h"
 
+#include "platform/mfc/text_edge.h"
 #include "platform/mfc/window_text.h"
 
 #include <QString>
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    static std::map<HWND, std::unique_ptr<CWnd>> handles;
+    if (!hWnd)
+        return nullptr;
+    std::unique_ptr<CWnd>& handle = handles[hWnd];
+    if (!handle) {
+        handle = std::make_unique<CWnd>();
+        handle->Attach(hWnd);
+        QObject::connect(hWnd, &QObject::destroyed, [hWnd] { handles.erase(hWnd); });
+    }
+    return handle.get();
+}
 
 void CWnd::SetWindowText(std::string_view text)
 {
@@ -16,6 +33,18 @@ void CWnd::SetWindowText(std::string_view text)
 void CWnd::GetWindowText(std::string& text) const
 {
     text = m_hWnd ? mfc::GetWindowBytes(*m_hWnd) : std::string();
+}
+
+void CWnd::SetWindowText(std::wstring_view text)
+{
+    SetWindowText(mfc::FromQt(mfc::FromWide(text)));
+}
+
+void CWnd::GetWindowText(std::wstring& text) const
+{
+    std::string bytes;
+    GetWindowText(bytes);
+    text = mfc::ToQt(bytes).toStdWString();
 }
 
 void CWnd::SendCommand(UINT id)
