@@ -63,8 +63,8 @@ std::string Quoted(const std::string& file)
     return "\"" + file + "\"";
 }
 
-// Reads the head of a regular file; the notice's reason when it cannot.
-bool ReadHead(const std::string& hostPath, std::string& head, std::string& reason)
+// Reads the head of a regular file and its size; the notice's reason when it cannot.
+bool ReadHead(const std::string& hostPath, std::string& head, std::size_t& size, std::string& reason)
 {
     struct stat info;
     if (stat(hostPath.c_str(), &info) != 0) {
@@ -95,16 +95,18 @@ bool ReadHead(const std::string& hostPath, std::string& head, std::string& reaso
         return false;
     }
     head.resize(static_cast<std::size_t>(n));
+    size = static_cast<std::size_t>(info.st_size);
     return true;
 }
 
-void OpenCxf(const std::string& file, const std::string& hostPath, Shown& shown)
+void OpenCxf(const std::string& file, const std::string& hostPath, std::size_t size, Shown& shown)
 {
     win::TextFile in;
     if (!in.Open(hostPath, win::TextFile::Mode::Read)) {
         shown.notice = "Impossibile aprire il file " + Quoted(file) + ": file non leggibile.";
         return;
     }
+    shown.drawing.Reserve(size);
     const bool complete = ReadCxfDrawing(in, shown.drawing);
     // A read error ends the records early as the end of the file does.
     if (!in.Close() || !complete)
@@ -133,12 +135,13 @@ Shown OpenDrawing(const std::string& file)
     const std::string hostPath =
         std::filesystem::absolute(win::ResolvePath(file), error).lexically_normal().string();
     std::string head, reason;
-    if (!ReadHead(hostPath, head, reason)) {
+    std::size_t size = 0;
+    if (!ReadHead(hostPath, head, size, reason)) {
         shown.notice = "Impossibile aprire il file " + Quoted(file) + ": " + reason + ".";
         return shown;
     }
     switch (KindOf(head)) {
-    case Kind::Cxf: OpenCxf(file, hostPath, shown); break;
+    case Kind::Cxf: OpenCxf(file, hostPath, size, shown); break;
     case Kind::Dxf: OpenDxf(file, hostPath, shown); break;
     case Kind::Dwf:
     case Kind::Dwg:
