@@ -1,5 +1,6 @@
 #include "platform/viewer/drawing_file.h"
 
+#include "cadastral/values.h"
 #include "platform/viewer/cxf_drawing.h"
 #include "platform/viewer/dxf_drawing.h"
 #include "platform/win/paths.h"
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 namespace viewer {
 namespace {
@@ -19,21 +21,13 @@ enum class Kind { Cxf, Dxf, Dwf, Dwg, Unknown };
 
 constexpr std::size_t kSniffBytes = 4096;
 
-std::string_view Trimmed(std::string_view line)
-{
-    const std::size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string_view::npos)
-        return {};
-    return line.substr(start, line.find_last_not_of(" \t\r") + 1 - start);
-}
-
 // The first lines of the head, at most count.
 std::vector<std::string_view> FirstLines(std::string_view head, std::size_t count)
 {
     std::vector<std::string_view> lines;
     while (lines.size() < count && !head.empty()) {
         const std::size_t end = head.find('\n');
-        lines.push_back(Trimmed(head.substr(0, end)));
+        lines.push_back(cxf::Trimmed(head.substr(0, end)));
         head = end == std::string_view::npos ? std::string_view() : head.substr(end + 1);
     }
     return lines;
