@@ -59,9 +59,9 @@ class Run:
         return [line.split("): ", 1)[1] for line in self.lines if line.startswith("MessageBox(")]
 
 
-def run_program(name, prefix, steps=None, args=(), env=None, timeout=60):
-    """Runs a program in the prefix; with steps, under the hook. It must end by
-    itself within the timeout."""
+def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, stdin=b""):
+    """Runs a program in the prefix; with steps, under the hook, and with stdin
+    as its standard input. It must end by itself within the timeout."""
     prefix = Path(prefix)
     runtime = prefix / "runtime"
     runtime.mkdir(mode=0o700, exist_ok=True)
@@ -71,7 +71,8 @@ def run_program(name, prefix, steps=None, args=(), env=None, timeout=60):
     if steps is not None:
         environment["PARCELIO_UI_SCRIPT"] = str(write_steps(prefix / f"{Path(name).name}.steps", steps))
     environment.update(env or {})
-    done = subprocess.run([str(program(name)), *args], env=environment, capture_output=True, timeout=timeout)
+    done = subprocess.run([str(program(name)), *args], env=environment, capture_output=True, timeout=timeout,
+                          input=stdin)
     return Run(done.returncode, done.stdout, done.stderr)
 
 

@@ -3,6 +3,7 @@
 #include "platform/mfc/control_factory.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/dialog_window.h"
+#include "platform/mfc/extension_module.h"
 #include "platform/mfc/ui_hook.h"
 
 #include <QIcon>
@@ -37,13 +38,12 @@ CDialog* CDialog::ActiveModal()
 
 INT_PTR CDialog::DoModal()
 {
-    const auto& dialogs = mfc::AppResources().dialogs;
-    auto found = dialogs.find(static_cast<int>(m_nIDTemplate));
-    if (found == dialogs.end()) {
+    const mfc::DialogTemplate* found = mfc::FindDialogTemplate(static_cast<int>(m_nIDTemplate));
+    if (!found) {
         std::fprintf(stderr, "parcelio: no dialog template %u\n", m_nIDTemplate);
         return -1;
     }
-    if (!Create(found->second)) {
+    if (!Create(*found)) {
         Destroy();
         return -1;
     }

@@ -1,11 +1,27 @@
 #include "platform/mfc/wnd.h"
 
+#include "platform/mfc/text_edge.h"
 #include "platform/mfc/window_text.h"
 
-#include <QString>
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    static std::map<HWND, std::unique_ptr<CWnd>> handles;
+    if (!hWnd)
+        return nullptr;
+    std::unique_ptr<CWnd>& handle = handles[hWnd];
+    if (!handle) {
+        handle = std::make_unique<CWnd>();
+        handle->Attach(hWnd);
+        QObject::connect(hWnd, &QObject::destroyed, [hWnd] { handles.erase(hWnd); });
+    }
+    return handle.get();
+}
 
 void CWnd::SetWindowText(std::string_view text)
 {
@@ -16,6 +32,18 @@ void CWnd::SetWindowText(std::string_view text)
 void CWnd::GetWindowText(std::string& text) const
 {
     text = m_hWnd ? mfc::GetWindowBytes(*m_hWnd) : std::string();
+}
+
+void CWnd::SetWindowText(std::wstring_view text)
+{
+    SetWindowText(mfc::FromQt(mfc::FromWide(text)));
+}
+
+void CWnd::GetWindowText(std::wstring& text) const
+{
+    std::string bytes;
+    GetWindowText(bytes);
+    text = mfc::ToQt(bytes).toStdWString();
 }
 
 void CWnd::SendCommand(UINT id)
@@ -63,7 +91,7 @@ void CWnd::InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, const char
         refused = "only a string property put is supported";
     if (!refused) {
         const wchar_t* value = va_arg(args, const wchar_t*);
-        const std::string text = value ? QString::fromWCharArray(value).toStdString() : std::string();
+        const std::string text = value ? mfc::FromQt(mfc::FromWide(value)) : std::string();
         if (!control->PutStringProperty(dwDispID, text))
             refused = "the control has no such string property";
     }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+using HWND = QWidget*;
+
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
@@ -22,8 +24,15 @@ public:
     QWidget* GetSafeHwnd() const { return m_hWnd; }
     void Attach(QWidget* widget) { m_hWnd = widget; }
 
+    // The handle on a window that the class library did not make (another
+    // program's main window); it lasts as long as the window.
+    static CWnd* FromHandle(HWND hWnd);
+
     void SetWindowText(std::string_view text);
     void GetWindowText(std::string& text) const;
+    // The same as wide text, for the wide-character modules.
+    void SetWindowText(std::wstring_view text);
+    void GetWindowText(std::wstring& text) const;
 
     // A command (a button's click) and a system command, through the message
     // map; a system command that no entry takes gets the default handling.
