@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cxf_records.h"
@@ -51,6 +52,19 @@ public:
     // less its line end. False when the file ends first.
     bool ReadVertex(std::string& x, std::string& y);
 
+    // As many vertices as count says (none for a count below 1), each given
+    // to visit(x, y) as read; false when the file ends first.
+    template <typename Visit>
+    bool ReadVertices(std::int64_t count, Visit&& visit)
+    {
+        for (std::int64_t i = 0; i < count; ++i) {
+            if (!ReadVertex(vertexX_, vertexY_))
+                return false;
+            visit(std::string_view(vertexX_), std::string_view(vertexY_));
+        }
+        return true;
+    }
+
     // The file ended inside the last record read (value lines or vertices).
     bool Truncated() const { return truncated_; }
 
@@ -70,6 +84,7 @@ private:
     CxfSimbolo simbolo_;
     CxfFiduciale fiduciale_;
     CxfLinea linea_;
+    std::string vertexX_, vertexY_;   // reused from vertex to vertex
 };
 
 }  // namespace cxf
