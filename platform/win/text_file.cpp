@@ -17,6 +17,9 @@ namespace {
 // the speed of a plain copy.
 constexpr std::size_t kBufferSize = std::size_t{1} << 18;
 
+// Ends the file for a read in text mode, as on the platform.
+constexpr char kCtrlZ = '\x1A';
+
 int OpenFlags(TextFile::Mode mode)
 {
     switch (mode) {
@@ -61,34 +64,56 @@ bool TextFile::Open(std::string_view path, Mode mode)
     fd_ = fd;
     mode_ = mode;
     buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    block_ = buffer_.get();
     begin_ = end_ = 0;
     failed_ = false;
+    ended_ = false;
     return true;
+}
+
+void TextFile::OpenBytes(std::string_view bytes)
+{
+    if (IsOpen())
+        Close();
+    // Never null, so that an empty text is open too.
+    memory_ = bytes.data() ? bytes.data() : "";
+    memorySize_ = bytes.size();
+    mode_ = Mode::Read;
+    block_ = memory_;
+    begin_ = end_ = 0;
+    failed_ = false;
+    ended_ = false;
 }
 
 bool TextFile::Fill()
 {
     begin_ = end_ = 0;
-    for (;;) {
-        ssize_t n = read(fd_, buffer_.get(), kBufferSize);
-        if (n > 0) {
-            end_ = static_cast<std::size_t>(n);
-            return true;
-        }
-        if (n == 0)
-            return false;
-        if (errno != EINTR) {
+    if (ended_)
+        return false;
+    if (memory_) {
+        end_ = memorySize_;
+        memorySize_ = 0;
+    } else {
+        ssize_t n;
+        do
+            n = read(fd_, buffer_.get(), kBufferSize);
+        while (n < 0 && errno == EINTR);
+        if (n < 0)
             failed_ = true;
-            return false;
-        }
+        end_ = n > 0 ? static_cast<std::size_t>(n) : 0;
     }
+    if (const void* ctrlZ = std::memchr(block_, kCtrlZ, end_)) {
+        end_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - block_);
+        ended_ = true;
+    }
+    return end_ > 0;
 }
 
 bool TextFile::PeekLineFeed()
 {
     if (begin_ == end_ && !Fill())
         return false;
-    return buffer_[begin_] == '\n';
+    return block_[begin_] == '\n';
 }
 
 bool TextFile::ReadLine(std::string& line, std::size_t maxChars)
@@ -99,7 +124,7 @@ bool TextFile::ReadLine(std::string& line, std::size_t maxChars)
     while (line.size() < maxChars) {
         if (begin_ == end_ && !Fill())
             break;
-        const char* start = buffer_.get() + begin_;
+        const char* start = block_ + begin_;
         const std::size_t count = std::min(end_ - begin_, maxChars - line.size());
         const auto* lf = static_cast<const char*>(std::memchr(start, '\n', count));
         const std::size_t taken = lf ? static_cast<std::size_t>(lf - start) + 1 : count;
@@ -182,9 +207,11 @@ bool TextFile::Close()
         return false;
     if (mode_ != Mode::Read)
         Flush();
-    if (close(fd_) != 0)
+    if (fd_ >= 0 && close(fd_) != 0)
         failed_ = true;
     fd_ = -1;
+    memory_ = nullptr;
+    block_ = nullptr;
     buffer_.reset();
     begin_ = end_ = 0;
     return !failed_;
