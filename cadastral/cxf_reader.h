@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cxf_records.h"
@@ -51,6 +52,11 @@ public:
     // less its line end. False when the file ends first.
     bool ReadVertex(std::string& x, std::string& y);
 
+    // One value line of the current record less its line end, in place, for
+    // a caller that parses each as it comes: valid until the next read.
+    // False when the file ends first.
+    bool ReadValue(std::string_view& value);
+
     // The file ended inside the last record read (value lines or vertices).
     bool Truncated() const { return truncated_; }
 
@@ -62,7 +68,6 @@ private:
 
     win::TextFile& in_;
     ReaderRules rules_;
-    std::string line_;
     bool truncated_ = false;
     CxfHeader header_;
     CxfBordo bordo_;

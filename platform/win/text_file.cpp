@@ -64,7 +64,6 @@ bool TextFile::Open(std::string_view path, Mode mode)
     fd_ = fd;
     mode_ = mode;
     buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
-    block_ = buffer_.get();
     begin_ = end_ = 0;
     failed_ = false;
     ended_ = false;
@@ -75,11 +74,12 @@ void TextFile::OpenBytes(std::string_view bytes)
 {
     if (IsOpen())
         Close();
-    // Never null, so that an empty text is open too.
-    memory_ = bytes.data() ? bytes.data() : "";
-    memorySize_ = bytes.size();
+    // A copy, which lines read in place may change as a file's block.
+    buffer_ = std::make_unique_for_overwrite<char[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer_.get());
+    fromMemory_ = true;
+    memoryLeft_ = bytes.size();
     mode_ = Mode::Read;
-    block_ = memory_;
     begin_ = end_ = 0;
     failed_ = false;
     ended_ = false;
@@ -90,9 +90,9 @@ bool TextFile::Fill()
     begin_ = end_ = 0;
     if (ended_)
         return false;
-    if (memory_) {
-        end_ = memorySize_;
-        memorySize_ = 0;
+    if (fromMemory_) {
+        end_ = memoryLeft_;
+        memoryLeft_ = 0;
     } else {
         ssize_t n;
         do
@@ -102,8 +102,8 @@ bool TextFile::Fill()
             failed_ = true;
         end_ = n > 0 ? static_cast<std::size_t>(n) : 0;
     }
-    if (const void* ctrlZ = std::memchr(block_, kCtrlZ, end_)) {
-        end_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - block_);
+    if (const void* ctrlZ = std::memchr(buffer_.get(), kCtrlZ, end_)) {
+        end_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
         ended_ = true;
     }
     return end_ > 0;
@@ -113,7 +113,7 @@ bool TextFile::PeekLineFeed()
 {
     if (begin_ == end_ && !Fill())
         return false;
-    return block_[begin_] == '\n';
+    return buffer_[begin_] == '\n';
 }
 
 bool TextFile::ReadLine(std::string& line, std::size_t maxChars)
@@ -124,7 +124,7 @@ bool TextFile::ReadLine(std::string& line, std::size_t maxChars)
     while (line.size() < maxChars) {
         if (begin_ == end_ && !Fill())
             break;
-        const char* start = block_ + begin_;
+        const char* start = buffer_.get() + begin_;
         const std::size_t count = std::min(end_ - begin_, maxChars - line.size());
         const auto* lf = static_cast<const char*>(std::memchr(start, '\n', count));
         const std::size_t taken = lf ? static_cast<std::size_t>(lf - start) + 1 : count;
@@ -151,6 +151,27 @@ bool TextFile::ReadLine(std::string& line, std::size_t maxChars)
         line += '\r';
     }
     return !line.empty();
+}
+
+bool TextFile::ReadLine(std::string_view& line, std::size_t maxChars)
+{
+    // Most lines lie whole in the block and end within the limit: handed out
+    // where they stand, a CR LF made the '\n' that ends them.
+    if (IsOpen() && mode_ == Mode::Read && begin_ < end_) {
+        char* start = buffer_.get() + begin_;
+        const std::size_t count = std::min(end_ - begin_, maxChars);
+        if (const auto* lf = static_cast<const char*>(std::memchr(start, '\n', count))) {
+            std::size_t length = static_cast<std::size_t>(lf - start) + 1;
+            begin_ += length;
+            if (length > 1 && start[length - 2] == '\r')
+                start[--length - 1] = '\n';
+            line = std::string_view(start, length);
+            return true;
+        }
+    }
+    const bool read = ReadLine(spill_, maxChars);
+    line = spill_;
+    return read;
 }
 
 void TextFile::Flush()
@@ -210,8 +231,7 @@ bool TextFile::Close()
     if (fd_ >= 0 && close(fd_) != 0)
         failed_ = true;
     fd_ = -1;
-    memory_ = nullptr;
-    block_ = nullptr;
+    fromMemory_ = false;
     buffer_.reset();
     begin_ = end_ = 0;
     return !failed_;
