@@ -2,7 +2,9 @@
 // it, reading every vertex the records' counts announce. The reader must end
 // at the end of the file whatever the counts say, and keep its values sane.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -25,14 +27,24 @@ void RequireValue(const std::string& value)
     Require(value.size() <= cxf::kLineChars && value.find('\n') == std::string::npos);
 }
 
+// The in-place fast path must read a value exactly as the C library does.
+void RequireAsStrtod(const std::string& value)
+{
+    const double parsed = cxf::ParseDecimal(value);
+    const double expected = std::strtod(value.c_str(), nullptr);
+    Require(std::memcmp(&parsed, &expected, sizeof parsed) == 0 || (std::isnan(parsed) && std::isnan(expected)));
+}
+
 void ReadVertices(cxf::CxfReader& reader, std::int64_t count)
 {
     std::string x, y;
     for (std::int64_t i = 0; i < count && reader.ReadVertex(x, y); ++i) {
         RequireValue(x);
         RequireValue(y);
-        cxf::ParseDecimal(x);
-        cxf::ParseDecimal(y);
+        RequireAsStrtod(x);
+        RequireAsStrtod(y);
+        cxf::ParseFloating(x);
+        cxf::ParseFloating(y);
     }
 }
 
