@@ -13,6 +13,7 @@ using testing::Contents;
 
 class TextFileTest : public testing::TestPrefix {
 protected:
+    // Read with both forms of ReadLine, which must give the same lines.
     std::vector<std::string> ReadAll(const std::string& path, std::size_t maxChars)
     {
         TextFile file;
@@ -22,6 +23,14 @@ protected:
         while (file.ReadLine(line, maxChars))
             lines.push_back(line);
         EXPECT_TRUE(file.Close());
+
+        EXPECT_TRUE(file.Open(path, TextFile::Mode::Read));
+        std::vector<std::string> inPlace;
+        std::string_view view;
+        while (file.ReadLine(view, maxChars))
+            inPlace.emplace_back(view);
+        EXPECT_TRUE(file.Close());
+        EXPECT_EQ(inPlace, lines);
         return lines;
     }
 
