@@ -13,14 +13,11 @@
 #include "cadastral/cxf_reader.h"
 #include "cadastral/sheet_code.h"
 #include "cadastral/values.h"
+#include "fuzz/require.h"
+
+using fuzz::Require;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void RequireValue(const std::string& value)
 {

@@ -3,20 +3,16 @@
 // transforms with what they read, as the Gauss-Boaga and geographic runs do.
 // Whatever the files hold, nothing may go undefined.
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "cadastral/cassini_to_gauss_boaga.h"
 #include "cadastral/gauss_boaga_to_geographic.h"
 #include "cadastral/projection_params.h"
+#include "fuzz/require.h"
+
+using fuzz::Require;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 template <typename Value>
 bool Read(std::string_view bytes, Value& value, cxf::TerranoFault (*read)(win::TextFile&, Value&))

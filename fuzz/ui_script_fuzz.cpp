@@ -1,21 +1,13 @@
 // Feeds any bytes to the automation script's parser. A script either parses
 // into steps whose fields fit their verb, or fails naming a line of it.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "platform/mfc/ui_script.h"
 
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
+using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

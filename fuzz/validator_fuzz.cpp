@@ -2,21 +2,12 @@
 // before the first NUL byte is the sheet, the rest the SUP file). Whatever
 // the counts and values say, the map must end with a result and sane totals.
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "validator/cxf_validator.h"
 
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
+using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
