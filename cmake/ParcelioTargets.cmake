@@ -43,3 +43,19 @@ function(parcelio_python_tests)
     set_tests_properties(py.${stem} PROPERTIES ENVIRONMENT "${PARCELIO_SHARED_TEST_ENV}")
   endforeach()
 endfunction()
+
+# A dialog program: its sources as the library <name>_ui with the resources of
+# resources/<resources>/ embedded, the executable <name> from main.cpp, and
+# <name>_tests from its *_test.cpp files.
+function(parcelio_dialog_program name resources)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  parcelio_library(${name}_ui LIBS ${ARG_LIBS} parcelio_mfc)
+  file(GLOB resource_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/${resources}/*.rc
+       ${CMAKE_SOURCE_DIR}/resources/${resources}/*.png)
+  qt_add_resources(${name}_ui ${name}_resources PREFIX /parcelio
+                   BASE ${CMAKE_SOURCE_DIR}/resources/${resources} FILES ${resource_files})
+  add_executable(${name} main.cpp)
+  # Whole: the application object, which nothing names, registers itself at start.
+  target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_ui>")
+  parcelio_tests(${name}_tests LIBS ${name}_ui)
+endfunction()

@@ -38,6 +38,20 @@ def test_samples_and_a_second_run_keep_user_files(tmp_path):
     assert copied == shipped
 
 
+def test_samples_write_a_registry_for_the_installers_but_keep_one_that_is_there(tmp_path):
+    prefix = tmp_path / "p"
+    assert make_prefix(prefix, "--samples", bin_dir=tmp_path).returncode == 0
+    registry = (prefix / "system.reg").read_text()
+    assert registry.startswith("WINE REGISTRY Version 2\n") and "#arch=win64" in registry
+    for version in ("2009", "2010"):
+        assert f'"AcadLocation"="C:\\\\Program Files\\\\AutoCAD {version}"' in registry
+        assert (prefix / "drive_c" / "Program Files" / f"AutoCAD {version}" / "support").is_dir()
+    assert '"parceliopath"="C:\\\\Parcelio"' in registry
+    (prefix / "system.reg").write_text("a user's registry")
+    assert make_prefix(prefix, "--samples", bin_dir=tmp_path).returncode == 0
+    assert (prefix / "system.reg").read_text() == "a user's registry"
+
+
 def test_usage_errors(tmp_path):
     for args in ([], ["a", "b"], [tmp_path, "--sample"]):
         result = make_prefix(*args, bin_dir=tmp_path)

@@ -11,4 +11,5 @@
 #include "platform/mfc/menu.h"
 #include "platform/mfc/message_box.h"
 #include "platform/mfc/simple_controls.h"
+#include "platform/mfc/wait_cursor.h"
 #include "platform/mfc/win_app.h"

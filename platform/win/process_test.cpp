@@ -1,5 +1,6 @@
 #include "platform/win/process.h"
 
+#include "platform/win/system_error.h"
 #include "platform/win/test_prefix.h"
 
 #include <sys/wait.h>
@@ -89,6 +90,26 @@ TEST_F(ProcessTest, FailsWhenNothingCanBeStarted)
     EXPECT_FALSE(SpawnNoWait("c:\\parcelio\\tarandel.exe", "PARAMETRI"));
     EXPECT_FALSE(SpawnNoWait("c:\\parcelio\\missing.exe", "PARAMETRI"));
     EXPECT_FALSE(SpawnNoWait("c:\\parcelio", "PARAMETRI"));
+}
+
+TEST_F(ProcessTest, TheBrowserIsTheDesktopsOpenerOnThePath)
+{
+    MakeFile("bin/xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$0.part\"\n/bin/mv \"$0.part\" \"$0.args\"\n");
+    std::filesystem::permissions(OnC("bin/xdg-open"), std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", OnC("bin").c_str(), 1);
+    const long started = ShellExecute("IExplore.exe", "https://example.org/a b?c=\"d\"");
+    const long other = ShellExecute("C:\\Windows\\notepad.exe", "x");
+    setenv("PATH", OnC("nowhere").c_str(), 1);
+    const long missing = ShellExecute("iexplore.EXE", "https://example.org");
+    setenv("PATH", oldPath.c_str(), 1);
+
+    ASSERT_EQ(started, ERROR_SUCCESS);
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(OnC("bin/xdg-open.args")); }));
+    EXPECT_EQ(Contents(OnC("bin/xdg-open.args")), "1|https://example.org/a b?c=\"d\"|");
+    EXPECT_EQ(other, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(missing, ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(WaitFor(NoChildLeft)) << "the finished opener is left as a zombie";
 }
 
 TEST(LocalTimeTest, FormatsNowWithStrftime)
