@@ -58,15 +58,24 @@ Matched MatchKeyword(std::string_view line, const ReaderRules& rules)
 
 CxfReader::CxfReader(win::TextFile& in, ReaderRules rules) : in_(in), rules_(rules) {}
 
-bool CxfReader::ReadValue(std::string& value)
+bool CxfReader::ReadValue(std::string_view& value)
 {
-    if (!in_.ReadLine(line_, kLineChars)) {
-        value.clear();
+    std::string_view line;
+    if (!in_.ReadLine(line, kLineChars)) {
+        value = {};
         truncated_ = true;
         return false;
     }
-    value = WithoutLineEnd(line_);
+    value = WithoutLineEnd(line);
     return true;
+}
+
+bool CxfReader::ReadValue(std::string& value)
+{
+    std::string_view view;
+    const bool read = ReadValue(view);
+    value.assign(view);
+    return read;
 }
 
 // Reads the values in order; those after the end of the file are left empty.
@@ -90,8 +99,9 @@ bool CxfReader::ReadVertex(std::string& x, std::string& y)
 Keyword CxfReader::Next()
 {
     truncated_ = false;
-    while (in_.ReadLine(line_, kLineChars)) {
-        const Matched m = MatchKeyword(line_, rules_);
+    std::string_view line;
+    while (in_.ReadLine(line, kLineChars)) {
+        const Matched m = MatchKeyword(line, rules_);
         if (m.keyword != Keyword::End) {
             ReadRecord(m.keyword, m.backslash);
             return m.keyword;

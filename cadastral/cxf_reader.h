@@ -52,6 +52,11 @@ public:
     // less its line end. False when the file ends first.
     bool ReadVertex(std::string& x, std::string& y);
 
+    // One value line of the current record less its line end, in place, for
+    // a caller that parses each as it comes: valid until the next read.
+    // False when the file ends first.
+    bool ReadValue(std::string_view& value);
+
     // As many vertices as count says (none for a count below 1), each given
     // to visit(x, y) as read; false when the file ends first.
     template <typename Visit>
@@ -76,7 +81,6 @@ private:
 
     win::TextFile& in_;
     ReaderRules rules_;
-    std::string line_;
     bool truncated_ = false;
     CxfHeader header_;
     CxfBordo bordo_;

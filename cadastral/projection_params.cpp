@@ -15,11 +15,8 @@ namespace {
 // Terrano writes short lines; a longer one is read in several pieces.
 constexpr std::size_t kTerranoLineChars = 31;
 
-TerranoFault ReadLines(std::string_view path, std::span<std::string> lines)
+TerranoFault ReadLines(win::TextFile& in, std::span<std::string> lines)
 {
-    win::TextFile in;
-    if (!in.Open(path, win::TextFile::Mode::Read))
-        return TerranoFault::CannotOpen;
     for (std::string& line : lines) {
         if (!in.ReadLine(line, kTerranoLineChars))
             return TerranoFault::Short;
@@ -32,6 +29,16 @@ int ParseInt(std::string_view text)
     const std::int64_t value = ParseInteger(text);
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
+}
+
+// Opens the file at path and reads it with read.
+template <typename Value>
+TerranoFileResult ReadFile(std::string_view path, Value& value, TerranoFault (*read)(win::TextFile&, Value&))
+{
+    win::TextFile in;
+    if (!in.Open(path, win::TextFile::Mode::Read))
+        return {TerranoFault::CannotOpen, path};
+    return {read(in, value), path};
 }
 
 }  // namespace
@@ -50,12 +57,12 @@ std::string TerranoFileResult::Message() const
     return {};
 }
 
-TerranoFileResult ReadProjectionParams(ProjectionParams& params)
+TerranoFault ReadProjectionParams(win::TextFile& in, ProjectionParams& params)
 {
     std::array<std::string, 10> lines;
-    const TerranoFileResult result{ReadLines(kTerranoDatPath, lines), kTerranoDatPath};
-    if (!result.Ok())
-        return result;
+    const TerranoFault fault = ReadLines(in, lines);
+    if (fault != TerranoFault::None)
+        return fault;
 
     params.latDegrees = ParseFloating(lines[1]);
     params.latMinutes = ParseInt(lines[2]);
@@ -66,18 +73,28 @@ TerranoFileResult ReadProjectionParams(ProjectionParams& params)
     params.methodFlag = ParseInt(lines[7]);
     params.zoneCode = ParseInt(lines[8]);
     params.datumCode = ParseInt(lines[9]);
-    return result;
+    return fault;
+}
+
+TerranoFault ReadFalseOrigin(win::TextFile& in, FalseOrigin& origin)
+{
+    std::array<std::string, 2> lines;
+    const TerranoFault fault = ReadLines(in, lines);
+    if (fault == TerranoFault::None) {
+        origin.x = ParseFloating(lines[0]);
+        origin.y = ParseFloating(lines[1]);
+    }
+    return fault;
+}
+
+TerranoFileResult ReadProjectionParams(ProjectionParams& params)
+{
+    return ReadFile<ProjectionParams>(kTerranoDatPath, params, ReadProjectionParams);
 }
 
 TerranoFileResult ReadFalseOrigin(FalseOrigin& origin)
 {
-    std::array<std::string, 2> lines;
-    const TerranoFileResult result{ReadLines(kFalseOriginPath, lines), kFalseOriginPath};
-    if (result.Ok()) {
-        origin.x = ParseFloating(lines[0]);
-        origin.y = ParseFloating(lines[1]);
-    }
-    return result;
+    return ReadFile<FalseOrigin>(kFalseOriginPath, origin, ReadFalseOrigin);
 }
 
 }  // namespace cxf

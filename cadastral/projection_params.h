@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win/text_file.h"
+
 namespace cxf {
 
 inline constexpr std::string_view kTerranoDatPath = "c:\\terrano\\dati\\terrano.dat";
@@ -57,5 +59,9 @@ struct TerranoFileResult {
 // only when every line was there.
 [[nodiscard]] TerranoFileResult ReadProjectionParams(ProjectionParams& params);
 [[nodiscard]] TerranoFileResult ReadFalseOrigin(FalseOrigin& origin);
+
+// The same from a file open for reading: None or Short.
+[[nodiscard]] TerranoFault ReadProjectionParams(win::TextFile& in, ProjectionParams& params);
+[[nodiscard]] TerranoFault ReadFalseOrigin(win::TextFile& in, FalseOrigin& origin);
 
 }  // namespace cxf

@@ -26,61 +26,57 @@ bool IsBlank(char c)
 // exact doubles, so one multiplication or division rounds the value correctly,
 // as the C library would. False for anything else, with value untouched.
 static_assert(FLT_EVAL_METHOD == 0, "the fast path needs double arithmetic in double precision");
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Every map coordinate goes through here: one pass over the bytes, with no
+// more than a test and a step for each.
 bool ExactDecimal(std::string_view text, double& value)
 {
-    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr int kMaxPower = 22;
     constexpr int kMaxDigits = 15;
-    std::size_t i = 0;
-    const auto isDigit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    const char* p = text.data();
+    const char* const end = p + text.size();
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+    if (p != end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
     std::uint64_t mantissa = 0;
-    int significant = 0, exponent = 0;
-    bool anyDigit = false;
-    // False when the digits are too many to be exact.
-    const auto digits = [&](bool fraction) {
-        for (; i < text.size(); ++i) {
-            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-            if (digit > 9)
+    int significant = 0, exponent = 0, digitCount = 0;
+    bool point = false;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) {
+            if (*p != '.' || point)
                 break;
-            anyDigit = true;
-            exponent -= fraction;
-            if (mantissa == 0 && digit == 0)
-                continue;   // a leading zero adds no precision
-            if (++significant > kMaxDigits)
-                return false;
-            mantissa = mantissa * 10 + digit;
+            point = true;
+            continue;
         }
-        return true;
-    };
-    if (!digits(false))
-        return false;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        if (!digits(true))
-            return false;
+        ++digitCount;
+        exponent -= point;
+        if (mantissa == 0 && digit == 0)
+            continue;   // a leading zero adds no precision
+        if (++significant > kMaxDigits)
+            return false;   // too many to be exact
+        mantissa = mantissa * 10 + digit;
     }
-    if (!anyDigit)
+    if (digitCount == 0)
         return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
         bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            negativeExponent = text[i++] == '-';
-        if (!isDigit())
+        if (p != end && (*p == '+' || *p == '-'))
+            negativeExponent = *p++ == '-';
+        if (p == end || static_cast<unsigned char>(*p) - unsigned{'0'} > 9)
             return false;
         int written = 0;
-        while (isDigit()) {
-            written = written * 10 + (text[i++] - '0');
+        for (; p != end && static_cast<unsigned char>(*p) - unsigned{'0'} <= 9; ++p) {
+            written = written * 10 + (*p - '0');
             if (written > 2 * kMaxPower)
                 return false;
         }
         exponent += negativeExponent ? -written : written;
     }
-    if (i != text.size() || exponent < -kMaxPower || exponent > kMaxPower)
+    if (p != end || exponent < -kMaxPower || exponent > kMaxPower)
         return false;
     const double exact = static_cast<double>(mantissa);
     const double scaled = exponent < 0 ? exact / kPowers[-exponent] : exact * kPowers[exponent];
@@ -176,7 +172,7 @@ double ParseFloating(std::string_view text)
         return i > from;
     };
 
-    while (at([](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }))
+    while (i < text.size() && IsSpace(text[i]))
         ++i;
     // A text that is one plain number is this form whole: skip the scan.
     double value = 0.0;

@@ -113,32 +113,36 @@ bool ShapefileRecordLoop::Line(cxf::CxfReader& reader) {
 }
 
 void ShapefileRecordLoop::Point(const std::string& x, const std::string& y, FeatureValues values) {
-    if (!Place(x, y, values.x, values.y)) return;
+    values.x = cxf::ParseFloating(x);
+    values.y = cxf::ParseFloating(y);
+    if (!Place(values.x, values.y)) return;
     buffers_.SetVertex(0, values.x, values.y);
     Check(set_.WritePoint(values.layer, conversion_.RowOf(sheet_, values)));
 }
 
 // Each an X line and a Y line, through the coordinate step. All are read,
 // so that the next record is read in step, also when one is not finite.
+// Each line is parsed where it stands in the reader's block, without a copy.
 ShapefileRecordLoop::Vertices ShapefileRecordLoop::ReadVertices(cxf::CxfReader& reader, int count) {
     bool finite = true;
+    std::string_view line;
     for (int i = 0; i < count; ++i) {
-        if (!reader.ReadVertex(xLine_, yLine_)) return Vertices::FileEnded;
-        double x = 0, y = 0;
-        finite = Place(xLine_, yLine_, x, y) && finite;
+        if (!reader.ReadValue(line)) return Vertices::FileEnded;
+        double x = cxf::ParseFloating(line);
+        if (!reader.ReadValue(line)) return Vertices::FileEnded;
+        double y = cxf::ParseFloating(line);
+        finite = Place(x, y) && finite;
         buffers_.SetVertex(static_cast<std::size_t>(i), x, y);
     }
     return finite ? Vertices::Read : Vertices::NotFinite;
 }
 
 // One pair read as decimal numbers (text such as "nan" or "inf" is none, and
-// reads 0) and taken through the coordinate step. False, and the feature
+// reads 0) is taken through the coordinate step. False, and the feature
 // noted as not written, when the step or a number out of range ("1e999")
 // gives no finite point: shapelib would store it, and readers take it for
 // an empty or damaged shape.
-bool ShapefileRecordLoop::Place(std::string_view xLine, std::string_view yLine, double& x, double& y) {
-    x = cxf::ParseFloating(xLine);
-    y = cxf::ParseFloating(yLine);
+bool ShapefileRecordLoop::Place(double& x, double& y) {
     conversion_.Coordinate(x, y);
     if (std::isfinite(x) && std::isfinite(y)) return true;
     outcome_.notFinite = true;

@@ -35,7 +35,7 @@ private:
     void Point(const std::string& x, const std::string& y, FeatureValues values);
     enum class Vertices { Read, NotFinite, FileEnded };
     Vertices ReadVertices(cxf::CxfReader& reader, int count);
-    bool Place(std::string_view xLine, std::string_view yLine, double& x, double& y);
+    bool Place(double& x, double& y);
     void Check(bool written);
 
     ShapefileConversion& conversion_;
@@ -43,7 +43,6 @@ private:
     FeatureBuffers& buffers_;
     SheetValues& sheet_;
     MapOutcome outcome_;
-    std::string xLine_, yLine_;
 };
 
 }  // namespace quarvex

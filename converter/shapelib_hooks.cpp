@@ -27,7 +27,9 @@ unsigned long failedFiles = 0;
 SAFile Open(const char* name, const char* access) {
     std::FILE* stream = std::fopen(win::ResolvePath(name).c_str(), access);
     if (!stream) return nullptr;
-    auto buffer = std::make_unique<char[]>(kBufferSize);
+    // Not cleared: the stream fills it before it writes it, and clearing
+    // each new file's buffer touches memory the run may never use.
+    auto buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
     std::setvbuf(stream, buffer.get(), _IOFBF, kBufferSize);
     Buffers()[stream] = std::move(buffer);
     return reinterpret_cast<SAFile>(stream);

@@ -1,43 +1,35 @@
-// Feeds any bytes to the converters' CXF reader as a sheet file and drains
+// Feeds any bytes to the converters' CXF reader as a sheet's text and drains
 // it, reading every vertex the records' counts announce. The reader must end
 // at the end of the file whatever the counts say, and keep its values sane.
-#include <unistd.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "cadastral/category_table.h"
 #include "cadastral/cxf_reader.h"
 #include "cadastral/sheet_code.h"
 #include "cadastral/values.h"
+#include "fuzz/require.h"
+
+using fuzz::Require;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void RequireValue(const std::string& value)
 {
     Require(value.size() <= cxf::kLineChars && value.find('\n') == std::string::npos);
 }
 
-const std::string& ScratchFile()
+// The in-place fast path must read a value exactly as the C library does.
+void RequireAsStrtod(const std::string& value)
 {
-    static const std::string path = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/cxf-fuzz-XXXXXX";
-        const int fd = mkstemp(pattern.data());
-        Require(fd >= 0);
-        close(fd);
-        return pattern;
-    }();
-    return path;
+    const double parsed = cxf::ParseDecimal(value);
+    const double expected = std::strtod(value.c_str(), nullptr);
+    Require(std::memcmp(&parsed, &expected, sizeof parsed) == 0 || (std::isnan(parsed) && std::isnan(expected)));
 }
 
 void ReadVertices(cxf::CxfReader& reader, std::int64_t count)
@@ -46,8 +38,10 @@ void ReadVertices(cxf::CxfReader& reader, std::int64_t count)
     for (std::int64_t i = 0; i < count && reader.ReadVertex(x, y); ++i) {
         RequireValue(x);
         RequireValue(y);
-        cxf::ParseDecimal(x);
-        cxf::ParseDecimal(y);
+        RequireAsStrtod(x);
+        RequireAsStrtod(y);
+        cxf::ParseFloating(x);
+        cxf::ParseFloating(y);
     }
 }
 
@@ -80,10 +74,10 @@ void Record(cxf::CxfReader& reader, cxf::Keyword keyword)
     }
 }
 
-void Drain(const std::string& path, cxf::ReaderRules rules)
+void Drain(std::string_view bytes, cxf::ReaderRules rules)
 {
     win::TextFile in;
-    Require(in.Open(path, win::TextFile::Mode::Read));
+    in.OpenBytes(bytes);
     cxf::CxfReader reader(in, rules);
     for (cxf::Keyword keyword = reader.Next(); keyword != cxf::Keyword::End; keyword = reader.Next())
         Record(reader, keyword);
@@ -93,12 +87,8 @@ void Drain(const std::string& path, cxf::ReaderRules rules)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string& path = ScratchFile();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    Require(file != nullptr);
-    Require(std::fwrite(data, 1, size, file) == size);
-    Require(std::fclose(file) == 0);
-    Drain(path, {});
-    Drain(path, {.indexMapHeader = true, .skipTestoSimboloLineaBs = true});
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    Drain(bytes, {});
+    Drain(bytes, {.indexMapHeader = true, .skipTestoSimboloLineaBs = true});
     return 0;
 }

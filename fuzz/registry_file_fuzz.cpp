@@ -2,18 +2,14 @@
 // read, and walks the tree it gives: a damaged system.reg must read as far as
 // it is sound, never crash or hang, and keep no empty key name.
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "platform/win/registry_file.h"
 
-namespace {
+using fuzz::Require;
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 void Walk(const win::RegistryNode& node, int depth)
 {

@@ -102,8 +102,9 @@ def brisolt(prefix, args=()):
 
 def test_the_samples_become_one_set_that_gdal_and_pyshp_read_and_the_next_run_replaces(prefix, tmp_path):
     folder = product_dir(prefix) / "FromConvert"
-    # The rows follow the order of the folder search, which the program does not sort.
-    maps = [folder / name for name in os.listdir(folder) if name.lower().endswith(".cxf")]
+    # The rows follow the order of the folder search: by upper-case name, as the platform lists a folder.
+    maps = [folder / name for name in sorted(os.listdir(folder), key=lambda n: n.upper().encode())
+            if name.lower().endswith(".cxf")]
     shape = product_dir(prefix) / "ToConvert" / "Shape"
     for args in ((), ("--help", "x")):   # arguments are not read
         run = brisolt(prefix, args)

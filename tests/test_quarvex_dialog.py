@@ -53,11 +53,12 @@ def test_shot_is_the_dialog_in_dialog_units(prefix, tmp_path):
 
 @pytest.mark.parametrize("opening", ["syscmd 16", "syscmd 19", "click 1022"])
 def test_the_about_entry_and_info_open_the_about_box(prefix, opening):
-    run = run_program("quarvex", prefix, [opening, "dump 1100", "click 1", "dump 1100"])
-    # The about box's OK closes it; the second dump finds no such control in the main dialog.
-    assert run.returncode == SCRIPT_FAILURE
+    run = run_program("quarvex", prefix, [opening, "dump 1100", "click 1", "dump 1003"])
+    # The about box's OK closes it, and the main dialog is the active one again. The program
+    # ends as it would, so that the sanitized build's leak check covers the box.
+    assert run.returncode == 0, run.stderr
     assert run.dumped(1100) == [ABOUT_LINE]
-    assert "line 4: the active dialog has no control 1100" in run.stderr.decode()
+    assert run.dumped(1003) == ["SHP"]
 
 
 def test_help_shows_the_stored_document(prefix):

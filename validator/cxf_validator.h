@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     // 1 when the map passed every check, else 0.
     int ValidateMap(const std::string& path);
 
+    // The same for a map and SUP file held as bytes, which must outlive the
+    // call; path only names the map. The log is the one given at
+    // construction, and none when that was empty.
+    int ValidateMapBytes(const std::string& path, std::string_view map, std::string_view sup);
+
     // Appends one time-stamped line to the log; lost when it cannot be written.
     void WriteLog(const std::string& message);
 
@@ -33,6 +39,8 @@ public:
 private:
     enum class BorderClass { None, Confine, Strada, Acqua, Fabbricati, Particelle };
 
+    void BeginMap(const std::string& path);
+    int CheckMap();
     std::string ReadLine();
     int CheckHeader();
     bool ReadBuildings();

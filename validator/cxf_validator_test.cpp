@@ -96,6 +96,14 @@ TEST(CxfValidator, CleanSheetPasses)
     EXPECT_EQ(outcome.totals.coordinateCount, 2 * (10 + 10 + 5 + 5 + 5 + 5));
 }
 
+TEST(CxfValidator, CtrlZAfterEofEndsTheSheetAndTheSupFile)
+{
+    // Old sheets end with a Ctrl-Z, which a text-mode read takes for the end of the file.
+    Outcome outcome = Validate(Fixture("A123_000100.CXF") + "\x1A", Fixture("A123_000100.SUP") + "\x1A\r\n99 1\r\n");
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(outcome.log, WholeLog({}, true));
+}
+
 TEST(CxfValidator, FaultySheetLogsEveryFindingInOrder)
 {
     Outcome outcome = Validate(Fixture("B456_000200.CXF"), Fixture("B456_000200.SUP"), "B456_000200.CXF");

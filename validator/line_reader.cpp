@@ -28,16 +28,30 @@ CLineReader::CLineReader() : lines(1) {}
 
 bool CLineReader::Load(const std::string& path)
 {
+    win::TextFile file;
+    if (!file.Open(path, win::TextFile::Mode::Read)) {
+        lines.assign(1, std::string());
+        cursor = 0;
+        return false;
+    }
+    Read(file);
+    return true;
+}
+
+void CLineReader::LoadBytes(std::string_view bytes)
+{
+    win::TextFile file;
+    file.OpenBytes(bytes);
+    Read(file);
+}
+
+void CLineReader::Read(win::TextFile& file)
+{
     lines.assign(1, std::string());
     cursor = 0;
-    win::TextFile file;
-    if (!file.Open(path, win::TextFile::Mode::Read))
-        return false;
     std::string line;
     while (ReadWholeLine(file, line))
         lines.push_back(scrutel::Trimmed(line));
-    file.Close();
-    return true;
 }
 
 std::string CLineReader::NextLine()

@@ -2,7 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace win {
+class TextFile;
+}
 
 class CLineReader {
 public:
@@ -12,6 +17,8 @@ public:
     // Replaces the contents with the file's lines; false when it cannot be
     // opened, leaving only entry 0.
     bool Load(const std::string& path);
+    // The same for bytes read as such a file would be.
+    void LoadBytes(std::string_view bytes);
 
     // The next line, or an empty string beyond the last; the cursor goes on
     // counting past the end.
@@ -24,4 +31,8 @@ public:
     std::vector<std::string> lines;
     // The entry handed out last; 0 after loading.
     int cursor = 0;
+
+private:
+    // Replaces the contents with the lines of an open file.
+    void Read(win::TextFile& file);
 };

@@ -12,18 +12,9 @@ int CCxfValidator::ValidateMap(const std::string& path)
     // log shows; the files are opened in the folder as given, so that folders
     // whose names differ only by case are never mixed up.
     const std::string folder = FolderOf(path);
-    mapPath_ = scrutel::UpperCased(path);
-    title_ = TitleOf(mapPath_);
     if (logPath_.empty())
         logPath_ = folder + "Scrutel.log";
-    WriteLog("Validazione in corso per la mappa " + title_);
-
-    result_ = 1;
-    totals_ = MapTotals();
-    lists_ = MessageLists();
-    supAreas_.clear();
-    supIndexed_ = false;
-
+    BeginMap(path);
     if (!cxf_.Load(path)) {
         WriteLog("File " + mapPath_ + " non accessibile.");
         return 0;
@@ -32,7 +23,32 @@ int CCxfValidator::ValidateMap(const std::string& path)
         WriteLog("File " + FolderOf(mapPath_) + title_ + ".SUP non accessibile.");
         return 0;
     }
+    return CheckMap();
+}
 
+int CCxfValidator::ValidateMapBytes(const std::string& path, std::string_view map, std::string_view sup)
+{
+    BeginMap(path);
+    cxf_.LoadBytes(map);
+    sup_.LoadBytes(sup);
+    return CheckMap();
+}
+
+void CCxfValidator::BeginMap(const std::string& path)
+{
+    mapPath_ = scrutel::UpperCased(path);
+    title_ = TitleOf(mapPath_);
+    WriteLog("Validazione in corso per la mappa " + title_);
+
+    result_ = 1;
+    totals_ = MapTotals();
+    lists_ = MessageLists();
+    supAreas_.clear();
+    supIndexed_ = false;
+}
+
+int CCxfValidator::CheckMap()
+{
     buildings_ = std::make_unique<CSortedStringTable>(0, 1, 100);
     if (!CheckHeader()) {
         buildings_.reset();

@@ -14,9 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace mfc {
 namespace {
@@ -209,14 +207,17 @@ void StartUiHookFromEnvironment()
     const char* path = std::getenv("PARCELIO_UI_SCRIPT");
     if (!path || !*path)
         return;
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf()))
+    // An empty file is a script of no steps; a folder or a failed read is no script.
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(std::string("cannot read ") + path);
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
         Fail(std::string("cannot read ") + path);
     // The steps are this program's: a program that it starts must not take them too.
     unsetenv("PARCELIO_UI_SCRIPT");
     std::string error;
-    std::optional<std::vector<UiStep>> steps = ParseUiScript(text.str(), error);
+    std::optional<std::vector<UiStep>> steps = ParseUiScript(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), error);
     if (!steps)
         Fail(error);
     StartUiHook(std::move(*steps));

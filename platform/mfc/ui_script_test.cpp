@@ -87,8 +87,22 @@ TEST(UiScriptDeathTest, AMalformedScriptEndsTheProgramWithCode3)
     setenv("PARCELIO_UI_SCRIPT", path.c_str(), 1);
     EXPECT_EXIT(StartUiHookFromEnvironment(), ::testing::ExitedWithCode(kUiScriptFailure),
                 "PARCELIO_UI_SCRIPT line 2: unknown step 'clik'");
-    setenv("PARCELIO_UI_SCRIPT", (path.string() + ".missing").c_str(), 1);
-    EXPECT_EXIT(StartUiHookFromEnvironment(), ::testing::ExitedWithCode(kUiScriptFailure), "cannot read");
+    for (const std::string missing : {path.string() + ".missing", ::testing::TempDir()}) {
+        setenv("PARCELIO_UI_SCRIPT", missing.c_str(), 1);
+        EXPECT_EXIT(StartUiHookFromEnvironment(), ::testing::ExitedWithCode(kUiScriptFailure), "cannot read");
+    }
+    unsetenv("PARCELIO_UI_SCRIPT");
+    std::filesystem::remove(path);
+}
+
+TEST(UiScript, AnEmptyScriptIsOneOfNoSteps)
+{
+    const auto path = std::filesystem::path(::testing::TempDir()) / "empty.script";
+    std::ofstream{path};
+    setenv("PARCELIO_UI_SCRIPT", path.c_str(), 1);
+    StartUiHookFromEnvironment();
+    EXPECT_TRUE(UiHookActive());
+    StopUiHook();
     unsetenv("PARCELIO_UI_SCRIPT");
     std::filesystem::remove(path);
 }

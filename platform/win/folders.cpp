@@ -1,11 +1,13 @@
 #include "platform/win/folders.h"
 
+#include "platform/win/ascii_case.h"
 #include "platform/win/paths.h"
 #include "platform/win/wildcard.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace win {
@@ -48,6 +50,11 @@ std::vector<FoundFile> FindFiles(std::string_view pattern)
             continue;
         found.push_back({std::string(name), IsFolder(folder, *entry)});
     }
+    std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) {
+        if (LessByUpperCase(a.name, b.name))
+            return true;
+        return !LessByUpperCase(b.name, a.name) && a.name < b.name;
+    });
     return found;
 }
 

@@ -13,7 +13,9 @@ struct FoundFile {
 };
 
 // Entries of the pattern's folder whose names match its last component
-// ('*' and '?', without regard to case), in the order the folder returns them.
+// ('*' and '?', without regard to case), sorted as the platform's file system
+// lists them: by upper-case form, byte by byte. Names that differ only by case
+// (possible here, not there) keep a fixed order among themselves.
 // A missing folder gives no entries.
 std::vector<FoundFile> FindFiles(std::string_view pattern);
 

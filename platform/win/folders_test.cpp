@@ -39,6 +39,23 @@ TEST_F(FoldersTest, FindsNamesWithoutRegardToCaseAsStored)
     EXPECT_EQ(Found("c:\\parcelio\\fromconvert\\B*C*F"), (Rows{{"b.cxf", false}}));
 }
 
+TEST_F(FoldersTest, ListsInUpperCaseOrderByteByByteWhateverTheFolderOrder)
+{
+    // Pairs that lower-case or signed bytes would order otherwise: '_' lies
+    // between the upper- and lower-case letters, 0xE9 above every ASCII byte.
+    const std::vector<std::string> sorted = {"A1.cxf", "ab.cxf", "AB_.cxf", "a_b.cxf",
+                                             "notes.txt", "Z.cxf", "\xE9.cxf"};
+    // Made in neither this order nor its reverse, so the folder's own order is not the sorted one.
+    for (std::size_t i : {3, 0, 5, 1, 6, 2, 4})
+        MakeFile("Parcelio/FromConvert/" + sorted[i]);
+    std::vector<std::string> names;
+    for (const FoundFile& file : FindFiles("c:\\parcelio\\fromconvert\\*"))
+        names.push_back(file.name);
+    EXPECT_EQ(names, sorted);
+    EXPECT_EQ(FindFileNames("c:\\parcelio\\fromconvert\\*.CXF"),
+              (std::vector<std::string>{"A1.cxf", "ab.cxf", "AB_.cxf", "a_b.cxf", "Z.cxf", "\xE9.cxf"}));
+}
+
 TEST_F(FoldersTest, MissingFolderGivesNothing)
 {
     EXPECT_TRUE(FindFiles("c:\\parcelio\\fromconvert\\*.cxf").empty());

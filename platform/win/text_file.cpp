@@ -19,6 +19,9 @@ namespace {
 // the speed of a plain copy.
 constexpr std::size_t kBufferSize = std::size_t{1} << 18;
 
+// Ends the file for a read in text mode, as on the platform.
+constexpr char kCtrlZ = '\x1A';
+
 int OpenFlags(TextFile::Mode mode)
 {
     switch (mode) {
@@ -122,24 +125,46 @@ void TextFile::Adopt(int fd, Mode mode)
     buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     begin_ = end_ = 0;
     failed_ = false;
+    ended_ = false;
+}
+
+void TextFile::OpenBytes(std::string_view bytes)
+{
+    if (IsOpen())
+        Close();
+    // A copy, which lines read in place may change as a file's block.
+    buffer_ = std::make_unique_for_overwrite<char[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer_.get());
+    fromMemory_ = true;
+    memoryLeft_ = bytes.size();
+    mode_ = Mode::Read;
+    begin_ = end_ = 0;
+    failed_ = false;
+    ended_ = false;
 }
 
 bool TextFile::Fill()
 {
     begin_ = end_ = 0;
-    for (;;) {
-        ssize_t n = read(fd_, buffer_.get(), kBufferSize);
-        if (n > 0) {
-            end_ = static_cast<std::size_t>(n);
-            return true;
-        }
-        if (n == 0)
-            return false;
-        if (errno != EINTR) {
+    if (ended_)
+        return false;
+    if (fromMemory_) {
+        end_ = memoryLeft_;
+        memoryLeft_ = 0;
+    } else {
+        ssize_t n;
+        do
+            n = read(fd_, buffer_.get(), kBufferSize);
+        while (n < 0 && errno == EINTR);
+        if (n < 0)
             failed_ = true;
-            return false;
-        }
+        end_ = n > 0 ? static_cast<std::size_t>(n) : 0;
     }
+    if (const void* ctrlZ = std::memchr(buffer_.get(), kCtrlZ, end_)) {
+        end_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
+        ended_ = true;
+    }
+    return end_ > 0;
 }
 
 bool TextFile::PeekLineFeed()
@@ -184,6 +209,27 @@ bool TextFile::ReadLine(std::string& line, std::size_t maxChars)
         line += '\r';
     }
     return !line.empty();
+}
+
+bool TextFile::ReadLine(std::string_view& line, std::size_t maxChars)
+{
+    // Most lines lie whole in the block and end within the limit: handed out
+    // where they stand, a CR LF made the '\n' that ends them.
+    if (IsOpen() && mode_ == Mode::Read && begin_ < end_) {
+        char* start = buffer_.get() + begin_;
+        const std::size_t count = std::min(end_ - begin_, maxChars);
+        if (const auto* lf = static_cast<const char*>(std::memchr(start, '\n', count))) {
+            std::size_t length = static_cast<std::size_t>(lf - start) + 1;
+            begin_ += length;
+            if (length > 1 && start[length - 2] == '\r')
+                start[--length - 1] = '\n';
+            line = std::string_view(start, length);
+            return true;
+        }
+    }
+    const bool read = ReadLine(spill_, maxChars);
+    line = spill_;
+    return read;
 }
 
 void TextFile::Flush()
@@ -242,9 +288,10 @@ bool TextFile::Close()
         Flush();
     if (mode_ == Mode::Replace && !failed_ && fsync(fd_) != 0)
         failed_ = true;
-    if (close(fd_) != 0)
+    if (fd_ >= 0 && close(fd_) != 0)
         failed_ = true;
     fd_ = -1;
+    fromMemory_ = false;
     buffer_.reset();
     begin_ = end_ = 0;
     if (mode_ == Mode::Replace)

@@ -25,13 +25,18 @@ public:
     // Replace opens where Write would (a new file, or an existing regular
     // file that may be written; a link is followed).
     bool Open(std::string_view path, Mode mode);
-    bool IsOpen() const { return fd_ >= 0; }
+    // Reads bytes held in memory as a file of those bytes would read.
+    void OpenBytes(std::string_view bytes);
+    bool IsOpen() const { return fd_ >= 0 || fromMemory_; }
 
     // fgets with a buffer of maxChars + 1: at most maxChars characters, the
     // '\n' included when it fits; CR LF reads as '\n' and counts as one
-    // character, a lone CR stays. False at end of file when nothing was read,
-    // and always for maxChars 0.
+    // character, a lone CR stays. A Ctrl-Z byte ends the file. False at end
+    // of file when nothing was read, and always for maxChars 0.
     bool ReadLine(std::string& line, std::size_t maxChars);
+    // The same line in place, for a caller that takes it at once: valid
+    // until the next read or the close.
+    bool ReadLine(std::string_view& line, std::size_t maxChars);
 
     // Writes text, each '\n' as CR LF.
     void Write(std::string_view text);
@@ -57,6 +62,10 @@ private:
     int fd_ = -1;
     Mode mode_ = Mode::Read;
     std::unique_ptr<char[]> buffer_;
+    bool fromMemory_ = false;        // the bytes are all in buffer_ from the start
+    std::size_t memoryLeft_ = 0;     // of those, not yet made a block
+    bool ended_ = false;             // reading: a Ctrl-Z was met
+    std::string spill_;              // a line read in place that did not lie whole in the block
     std::size_t begin_ = 0;  // reading: the unread bytes are [begin_, end_)
     std::size_t end_ = 0;    // writing: the pending bytes are [0, end_)
     bool failed_ = false;

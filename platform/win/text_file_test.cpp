@@ -18,10 +18,31 @@ using testing::Contents;
 
 class TextFileTest : public testing::TestPrefix {
 protected:
+    // Read with both forms of ReadLine, which must give the same lines.
     std::vector<std::string> ReadAll(const std::string& path, std::size_t maxChars)
     {
         TextFile file;
         EXPECT_TRUE(file.Open(path, TextFile::Mode::Read));
+        std::vector<std::string> lines;
+        std::string line;
+        while (file.ReadLine(line, maxChars))
+            lines.push_back(line);
+        EXPECT_TRUE(file.Close());
+
+        EXPECT_TRUE(file.Open(path, TextFile::Mode::Read));
+        std::vector<std::string> inPlace;
+        std::string_view view;
+        while (file.ReadLine(view, maxChars))
+            inPlace.emplace_back(view);
+        EXPECT_TRUE(file.Close());
+        EXPECT_EQ(inPlace, lines);
+        return lines;
+    }
+
+    static std::vector<std::string> ReadAllBytes(std::string_view bytes, std::size_t maxChars)
+    {
+        TextFile file;
+        file.OpenBytes(bytes);
         std::vector<std::string> lines;
         std::string line;
         while (file.ReadLine(line, maxChars))
@@ -36,6 +57,30 @@ TEST_F(TextFileTest, ReadsLineEndsInTextMode)
     MakeFile("Parcelio/FromConvert/A.CXF", "MAPPA\r\nA001_0013A0\n1000\rX\r\n\r\nlast\r");
     EXPECT_EQ(ReadAll("c:\\parcelio\\fromconvert\\a.cxf", 99),
               (std::vector<std::string>{"MAPPA\n", "A001_0013A0\n", "1000\rX\n", "\n", "last\r"}));
+}
+
+TEST_F(TextFileTest, CtrlZEndsTheFileFromDiskAndFromMemory)
+{
+    const std::string block(300000, 'x');   // past the reader's first block
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"MAPPA\r\nEOF\r\n\x1A", {"MAPPA\n", "EOF\n"}},
+        {"EOF\r\n\x1A\r\nBORDO\r\n", {"EOF\n"}},
+        {"EO\x1A" "F\r\n", {"EO"}},
+        {"EOF\r\x1A\n", {"EOF\r"}},
+        {"\x1A" "EOF\r\n", {}},
+        {block + "\r\nEOF\x1A\r\nBORDO\r\n", {block.substr(0, 99), "EOF"}},
+    };
+    for (const Case& c : cases) {
+        MakeFile("ctrlz.cxf", c.bytes);
+        std::vector<std::string> lines = ReadAll("c:\\ctrlz.cxf", 99);
+        if (lines.size() > 2)   // the long line's middle pieces
+            lines.erase(lines.begin() + 1, lines.end() - 1);
+        EXPECT_EQ(lines, c.lines) << c.bytes.substr(0, 20);
+        EXPECT_EQ(ReadAll("c:\\ctrlz.cxf", 99), ReadAllBytes(c.bytes, 99));
+    }
 }
 
 TEST_F(TextFileTest, LongLineComesInPiecesOfAtMostTheLimit)
