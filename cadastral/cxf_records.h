@@ -23,6 +23,10 @@ struct CxfBordo {
     std::vector<std::int64_t> islandSizes;  // as many as were read, at most islandCount
 };
 
+// The vertex total less the island sizes: the outer ring's vertex count. The
+// counts come from the file, so the difference saturates instead of overflowing.
+std::int64_t OuterRingSize(const CxfBordo& bordo);
+
 struct CxfTesto {
     std::string text, height, angle, x, y;
     bool backslash = false;

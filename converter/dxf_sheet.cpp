@@ -1,7 +1,5 @@
 #include "converter/dxf_sheet.h"
 
-#include <limits>
-
 #include "cadastral/sheet_code.h"
 #include "cadastral/values.h"
 #include "converter/dxf_number_forms.h"
@@ -9,20 +7,6 @@
 namespace quarvex {
 
 namespace {
-
-using Limits = std::numeric_limits<std::int64_t>;
-
-// The vertex total less the island sizes; counts come from the file, so the
-// difference saturates instead of overflowing.
-std::int64_t OuterRingSize(const cxf::CxfBordo& bordo)
-{
-    std::int64_t outer = bordo.vertexTotal;
-    for (const std::int64_t size : bordo.islandSizes) {
-        if (__builtin_sub_overflow(outer, size, &outer))
-            outer = size > 0 ? Limits::min() : Limits::max();
-    }
-    return outer;
-}
 
 // The leader rule compares the written values: equal when the text point's
 // value begins with the centroid's (7.25 against 7.2 is equal).
@@ -95,7 +79,7 @@ void DxfSheetConverter::Bordo()
 
 bool DxfSheetConverter::Rings(const cxf::CxfBordo& bordo, PolylineStyle ring)
 {
-    if (!Polyline(ring, OuterRingSize(bordo)))
+    if (!Polyline(ring, cxf::OuterRingSize(bordo)))
         return false;
     for (const std::int64_t size : bordo.islandSizes) {
         if (!Polyline(ring, size))

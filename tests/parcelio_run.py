@@ -14,7 +14,7 @@ SCRIPT_FAILURE = 3   # exit code of a malformed or impossible step
 
 
 def program(name):
-    """The built program of that name."""
+    """The built program of that name, or the program at that path."""
     return BIN / name
 
 
@@ -59,9 +59,9 @@ class Run:
         return [line.split("): ", 1)[1] for line in self.lines if line.startswith("MessageBox(")]
 
 
-def run_program(name, prefix, steps=None, args=(), env=None, timeout=60):
-    """Runs a program in the prefix; with steps, under the hook. It must end by
-    itself within the timeout."""
+def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, stdin=b""):
+    """Runs a program in the prefix; with steps, under the hook, and with stdin
+    as its standard input. It must end by itself within the timeout."""
     prefix = Path(prefix)
     runtime = prefix / "runtime"
     runtime.mkdir(mode=0o700, exist_ok=True)
@@ -69,9 +69,10 @@ def run_program(name, prefix, steps=None, args=(), env=None, timeout=60):
                        XDG_RUNTIME_DIR=str(runtime))
     environment.pop("PARCELIO_UI_SCRIPT", None)
     if steps is not None:
-        environment["PARCELIO_UI_SCRIPT"] = str(write_steps(prefix / f"{name}.steps", steps))
+        environment["PARCELIO_UI_SCRIPT"] = str(write_steps(prefix / f"{Path(name).name}.steps", steps))
     environment.update(env or {})
-    done = subprocess.run([str(program(name)), *args], env=environment, capture_output=True, timeout=timeout)
+    done = subprocess.run([str(program(name)), *args], env=environment, capture_output=True, timeout=timeout,
+                          input=stdin)
     return Run(done.returncode, done.stdout, done.stderr)
 
 

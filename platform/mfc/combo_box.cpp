@@ -30,6 +30,11 @@ int CComboBox::AddString(std::string_view text)
     return row;
 }
 
+int CComboBox::AddString(std::wstring_view text)
+{
+    return AddString(mfc::FromQt(mfc::FromWide(text)));
+}
+
 int CComboBox::GetCount() const
 {
     QComboBox* combo = Combo();

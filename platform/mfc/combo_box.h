@@ -14,6 +14,7 @@ class QComboBox;
 class CComboBox : public CWnd {
 public:
     int AddString(std::string_view text);
+    int AddString(std::wstring_view text);
     int GetCount() const;
     // The row's bytes as added; returns their length, or CB_ERR for no such row.
     int GetLBText(int index, std::string& text) const;

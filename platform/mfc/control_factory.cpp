@@ -2,6 +2,8 @@
 
 #include "platform/mfc/button.h"
 #include "platform/mfc/combo_box.h"
+#include "platform/mfc/control_state.h"
+#include "platform/mfc/hosted_control.h"
 #include "platform/mfc/list_box.h"
 #include "platform/mfc/list_styles.h"
 #include "platform/mfc/resources.h"
@@ -141,6 +143,30 @@ Made MakeRichText(QWidget& dialog, const ControlTemplate& control)
     return {browser, std::make_unique<CWnd>()};
 }
 
+// Null when the class is not registered or its stored state cannot be had:
+// the dialog then fails to open, as one whose control is missing does.
+Made MakeActiveX(QWidget& dialog, const ControlTemplate& control)
+{
+    const ControlFactory factory = FindControlClass(control.text);
+    if (!factory) {
+        std::fprintf(stderr, "parcelio: no control registered as %s\n", control.text.c_str());
+        return {nullptr, nullptr};
+    }
+    std::optional<std::string> state;
+    if (!control.stateFile.empty()) {
+        std::optional<std::string> text = ReadResourceFile(control.stateFile);
+        std::string error = "missing";
+        if (text)
+            state = DecodeControlState(*text, error);
+        if (!state) {
+            std::fprintf(stderr, "parcelio: stored state %s: %s\n", control.stateFile.c_str(), error.c_str());
+            return {nullptr, nullptr};
+        }
+    }
+    QWidget* widget = factory(dialog, state ? std::optional<std::string_view>(*state) : std::nullopt);
+    return {widget, widget ? std::make_unique<CWnd>() : nullptr};
+}
+
 Made Make(QWidget& dialog, const ControlTemplate& control)
 {
     switch (control.kind) {
@@ -155,6 +181,7 @@ Made Make(QWidget& dialog, const ControlTemplate& control)
     case ControlKind::ComboBox: return MakeComboBox(dialog, control);
     case ControlKind::Edit: return {new QLineEdit(&dialog), std::make_unique<CEdit>()};
     case ControlKind::RichText: return MakeRichText(dialog, control);
+    case ControlKind::ActiveX: return MakeActiveX(dialog, control);
     }
     return {new QWidget(&dialog), std::make_unique<CWnd>()};
 }
@@ -180,10 +207,12 @@ void Place(QWidget& widget, const ControlTemplate& control, BaseUnits units)
 std::unique_ptr<CWnd> CreateControl(QWidget& dialog, const ControlTemplate& control, BaseUnits units, CWnd& owner)
 {
     Made made = Make(dialog, control);
+    if (!made.widget)
+        return nullptr;
     QWidget& widget = *made.widget;
     Place(widget, control, units);
     if (control.kind != ControlKind::Icon && control.kind != ControlKind::Bitmap &&
-        control.kind != ControlKind::RichText)
+        control.kind != ControlKind::RichText && control.kind != ControlKind::ActiveX)
         SetWindowBytes(widget, control.text);
     widget.setEnabled(!control.Has("disabled"));
     if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {

@@ -12,7 +12,9 @@ class QWidget;
 
 namespace mfc {
 
-// Buttons send their clicks to owner as commands of their id.
+// Buttons send their clicks to owner as commands of their id. Null when the
+// control cannot be made (an ActiveX control that is not registered, or whose
+// stored state is missing or refused).
 std::unique_ptr<CWnd> CreateControl(QWidget& dialog, const ControlTemplate& control, BaseUnits units, CWnd& owner);
 
 }  // namespace mfc

@@ -3,6 +3,7 @@
 #include "platform/mfc/control_factory.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/dialog_window.h"
+#include "platform/mfc/extension_module.h"
 #include "platform/mfc/ui_hook.h"
 
 #include <QIcon>
@@ -37,13 +38,15 @@ CDialog* CDialog::ActiveModal()
 
 INT_PTR CDialog::DoModal()
 {
-    const auto& dialogs = mfc::AppResources().dialogs;
-    auto found = dialogs.find(static_cast<int>(m_nIDTemplate));
-    if (found == dialogs.end()) {
+    const mfc::DialogTemplate* found = mfc::FindDialogTemplate(static_cast<int>(m_nIDTemplate));
+    if (!found) {
         std::fprintf(stderr, "parcelio: no dialog template %u\n", m_nIDTemplate);
         return -1;
     }
-    Create(found->second);
+    if (!Create(*found)) {
+        Destroy();
+        return -1;
+    }
     ModalStack().push_back(this);
     OnInitDialog();
     if (!m_ending) {
@@ -56,7 +59,7 @@ INT_PTR CDialog::DoModal()
     return m_nModalResult;
 }
 
-void CDialog::Create(const mfc::DialogTemplate& dialogTemplate)
+bool CDialog::Create(const mfc::DialogTemplate& dialogTemplate)
 {
     QWidget* parent = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
     if (!parent && ActiveModal())
@@ -66,6 +69,10 @@ void CDialog::Create(const mfc::DialogTemplate& dialogTemplate)
     const mfc::BaseUnits units = mfc::DialogBaseUnits(window->font());
     for (const mfc::ControlTemplate& control : dialogTemplate.controls) {
         std::unique_ptr<CWnd> handle = mfc::CreateControl(*window, control, units, *this);
+        if (!handle) {
+            std::fprintf(stderr, "parcelio: dialog %u cannot be created\n", m_nIDTemplate);
+            return false;
+        }
         if (control.id >= 0)
             m_items[control.id] = std::move(handle);
     }
@@ -73,6 +80,7 @@ void CDialog::Create(const mfc::DialogTemplate& dialogTemplate)
     m_hasSysMenu = dialogTemplate.Has("sysmenu");
     m_nModalResult = -1;
     m_ending = false;
+    return true;
 }
 
 void CDialog::Destroy()

@@ -16,7 +16,8 @@ public:
     ~CDialog() override;
 
     // Creates the dialog, runs OnInitDialog, and runs it until EndDialog; returns
-    // the value given to EndDialog, or -1 when the dialog cannot be created.
+    // the value given to EndDialog, or -1 when the dialog cannot be created
+    // (no template, or a control of it cannot be made).
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
 
@@ -43,7 +44,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Create(const mfc::DialogTemplate& dialogTemplate);
+    // False when a control cannot be made.
+    bool Create(const mfc::DialogTemplate& dialogTemplate);
     void Destroy();
 
     UINT m_nIDTemplate;

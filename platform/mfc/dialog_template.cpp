@@ -35,6 +35,7 @@ const std::vector<KindInfo>& Kinds()
         {"combobox", ControlKind::ComboBox, {"sort", "vscroll", "simple", "dropdown", "dropdownlist"}},
         {"edit", ControlKind::Edit, {"autohscroll"}},
         {"richtext", ControlKind::RichText, {}},
+        {"activex", ControlKind::ActiveX, {}},
     };
     return kinds;
 }
@@ -127,9 +128,12 @@ ControlTemplate Control(const std::vector<Token>& tokens)
     control.id = Number(tokens[1]);
     control.rect = {Number(tokens[2]), Number(tokens[3]), Number(tokens[4]), Number(tokens[5])};
     control.text = Text(tokens[6]);
+    std::size_t stylesFrom = 7;
+    if (control.kind == ControlKind::ActiveX && tokens.size() > 7 && tokens[7].quoted)
+        control.stateFile = tokens[stylesFrom++].text;
     std::set<std::string_view> allowed = info->styles;
     allowed.insert("disabled");
-    control.styles = Styles(tokens, 7, allowed);
+    control.styles = Styles(tokens, stylesFrom, allowed);
     return control;
 }
 

@@ -6,6 +6,9 @@
 //   FONT 8 "MS Sans Serif"
 //   STYLE caption sysmenu sizing
 //   listbox 1004 15 17 98 174 "" sort vscroll     kind id x y width height text styles...
+//   activex 1000 15 12 296 168 "{CLASS-ID}" "viewer.state"   the text is the class
+//                                          identifier; an optional second text names
+//                                          the stored-state file (control_state.h)
 //   END
 //   STRING 101 "Text"
 //   ICON 128 "program.png"
@@ -24,7 +27,8 @@
 namespace mfc {
 
 enum class ControlKind {
-    Static, GroupBox, Icon, Bitmap, Button, CheckBox, Radio, ListBox, ComboBox, Edit, RichText
+    Static, GroupBox, Icon, Bitmap, Button, CheckBox, Radio, ListBox, ComboBox, Edit, RichText,
+    ActiveX
 };
 
 struct DialogRect {
@@ -35,7 +39,8 @@ struct ControlTemplate {
     ControlKind kind = ControlKind::Static;
     int id = -1;
     DialogRect rect;          // dialog units
-    std::string text;         // caption, or the picture id, or the document file
+    std::string text;         // caption, or the picture id, the document file, the class identifier
+    std::string stateFile;    // ActiveX: the stored-state file of the resource folder; empty for none
     std::set<std::string, std::less<>> styles;
     bool Has(std::string_view style) const { return styles.count(style) != 0; }
 };

@@ -15,6 +15,8 @@ TEST(DialogTemplate, ReadsDialogsStringsAndPictures)
                               "  listbox 1004 15 17 98 174 \"\" sort notify vscroll nointegralheight\n"
                               "  bitmap -1 131 13 99 30 \"149\" center sunken\n"
                               "  button 1005 131 165 100 14 \"SHP (Gauss Boaga)\" default disabled\n"
+                              "  activex 1000 15 12 296 168 \"{8718C658-8956-11D2-BD21-0060B0A12A50}\" \"v.state\"\n"
+                              "  activex 241 7 7 570 375 \"{8718C658-8956-11D2-BD21-0060B0A12A50}\" disabled\n"
                               "END\n"
                               "\n"
                               "STRING 101 \"Infor&mazioni su Quarvex...\"\n"
@@ -29,7 +31,7 @@ TEST(DialogTemplate, ReadsDialogsStringsAndPictures)
     EXPECT_EQ(dialog.fontName, "MS Sans Serif");
     EXPECT_TRUE(dialog.Has("sizing"));
     EXPECT_FALSE(dialog.Has("modalframe"));
-    ASSERT_EQ(dialog.controls.size(), 3u);
+    ASSERT_EQ(dialog.controls.size(), 5u);
     const ControlTemplate& list = dialog.controls[0];
     EXPECT_EQ(list.kind, ControlKind::ListBox);
     EXPECT_EQ(list.id, 1004);
@@ -40,6 +42,11 @@ TEST(DialogTemplate, ReadsDialogsStringsAndPictures)
     EXPECT_EQ(dialog.controls[1].text, "149");
     EXPECT_TRUE(dialog.controls[2].Has("default"));
     EXPECT_TRUE(dialog.controls[2].Has("disabled"));
+    EXPECT_EQ(dialog.controls[3].kind, ControlKind::ActiveX);
+    EXPECT_EQ(dialog.controls[3].text, "{8718C658-8956-11D2-BD21-0060B0A12A50}");
+    EXPECT_EQ(dialog.controls[3].stateFile, "v.state");
+    EXPECT_EQ(dialog.controls[4].stateFile, "");
+    EXPECT_TRUE(dialog.controls[4].Has("disabled"));
     EXPECT_EQ(set->strings.at(101), "Infor&mazioni su Quarvex...");
     EXPECT_EQ(set->icons.at(128), "program.png");
     EXPECT_EQ(set->bitmaps.at(149), "banner.png");
@@ -72,6 +79,8 @@ TEST(DialogTemplate, FaultsNameTheirLine)
         {"STRING 1 \"a\"\nSTRING 1 \"b\"\n", "line 2: string id used twice: 1"},
         {"MENU 1 \"a\"\n", "line 1: unknown statement: MENU"},
         {"ICON 1\n", "line 1: ICON takes 2 values"},
+        {"DIALOG 1 10 10 \"x\"\nactivex 5 0 0 1 1 \"{C}\" \"a.state\" \"b.state\"\nEND\n",
+         "line 2: unknown style: b.state"},
     };
     for (const auto& c : cases) {
         std::string error;

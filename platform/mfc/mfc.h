@@ -6,6 +6,7 @@
 #include "platform/mfc/combo_box.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/dialog.h"
+#include "platform/mfc/extension_module.h"
 #include "platform/mfc/file_dialog.h"
 #include "platform/mfc/list_box.h"
 #include "platform/mfc/menu.h"

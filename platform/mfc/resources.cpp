@@ -1,5 +1,7 @@
 #include "platform/mfc/resources.h"
 
+#include "platform/mfc/extension_module.h"
+
 #include <QFile>
 
 #include <cstdio>
@@ -17,22 +19,6 @@ Store& TheStore()
 {
     static Store store;
     return store;
-}
-
-ResourceSet LoadEmbedded()
-{
-    std::optional<std::string> text = ReadResourceFile("resources.rc");
-    if (!text) {
-        std::fputs("parcelio: the program's resources are missing\n", stderr);
-        return {};
-    }
-    std::string error;
-    std::optional<ResourceSet> set = ParseResources(*text, error);
-    if (!set) {
-        std::fprintf(stderr, "parcelio: resources.rc %s\n", error.c_str());
-        return {};
-    }
-    return std::move(*set);
 }
 
 const QImage* LoadPicture(const std::map<int, std::string>& files, std::map<int, QImage>& cache, int id)
@@ -54,7 +40,7 @@ const ResourceSet& AppResources()
 {
     Store& store = TheStore();
     if (!store.set)
-        store.set = LoadEmbedded();
+        store.set = LoadResourceSet(":/parcelio/");
     return *store.set;
 }
 
@@ -63,12 +49,32 @@ void SetAppResources(ResourceSet set)
     TheStore() = Store{std::move(set), {}, {}};
 }
 
+ResourceSet LoadResourceSet(const std::string& folder)
+{
+    QFile file(QString::fromStdString(folder + "resources.rc"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "parcelio: the resources in %s are missing\n", folder.c_str());
+        return {};
+    }
+    std::string error;
+    std::optional<ResourceSet> set = ParseResources(file.readAll().toStdString(), error);
+    if (!set) {
+        std::fprintf(stderr, "parcelio: %sresources.rc %s\n", folder.c_str(), error.c_str());
+        return {};
+    }
+    return std::move(*set);
+}
+
 std::optional<std::string> ReadResourceFile(std::string_view name)
 {
-    QFile file(QString::fromStdString(":/parcelio/" + std::string(name)));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll().toStdString();
+    // A module's dialog is made with the module's resources current.
+    HINSTANCE current = AfxGetResourceHandle();
+    for (const std::string& folder : {current ? current->Folder() : std::string(), std::string(":/parcelio/")}) {
+        QFile file(QString::fromStdString(folder + std::string(name)));
+        if (!folder.empty() && file.open(QIODevice::ReadOnly))
+            return file.readAll().toStdString();
+    }
+    return std::nullopt;
 }
 
 HICON LoadIconResource(int id)

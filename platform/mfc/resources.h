@@ -21,7 +21,12 @@ const ResourceSet& AppResources();
 // Puts another set in place of the embedded one (tests).
 void SetAppResources(ResourceSet set);
 
-// The bytes of a file of the resource folder; nothing when it is missing.
+// The set in "resources.rc" of a resource folder such as ":/parcelio/"; a fault
+// is reported on standard error and gives an empty set.
+ResourceSet LoadResourceSet(const std::string& folder);
+
+// The bytes of a file of the current resource handle's folder, else of the
+// program's; nothing when neither has it.
 std::optional<std::string> ReadResourceFile(std::string_view name);
 
 // Icon or bitmap pictures by resource id, loaded once; null when missing.

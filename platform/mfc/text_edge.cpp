@@ -19,4 +19,9 @@ std::string FromQt(const QString& text)
     return text.toUtf8().toStdString();
 }
 
+QString FromWide(std::wstring_view text)
+{
+    return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace mfc

@@ -15,4 +15,7 @@ QString ToQt(std::string_view bytes);
 // What the user typed, as UTF-8 bytes.
 std::string FromQt(const QString& text);
 
+// Wide text of a wide-character module.
+QString FromWide(std::wstring_view text);
+
 }  // namespace mfc

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/combo_box.h"
 #include "platform/mfc/dialog.h"
+#include "platform/mfc/hosted_control.h"
 #include "platform/mfc/list_box.h"
 #include "platform/mfc/simple_controls.h"
 
@@ -112,6 +113,9 @@ void Dump(const UiStep& step, CDialog& dialog)
             combo->GetLBText(row, text);
             WriteLine(step.id, text);
         }
+    } else if (auto* hosted = dynamic_cast<HostedControl*>(control.GetSafeHwnd())) {
+        for (const std::string& line : hosted->DumpLines())
+            WriteLine(step.id, line);
     } else {
         control.GetWindowText(text);
         WriteLine(step.id, text);

@@ -1,0 +1,63 @@
+#include "autocad-plugin/layer_mapping_file.h"
+
+#include "platform/win/paths.h"
+#include "platform/win/text_file.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kMappingFile = "C:\\PARCELIO\\impcxf.txt";
+constexpr std::size_t kLineChars = 99;
+
+std::wstring FromLatin1(const std::string& bytes)
+{
+    std::wstring text;
+    for (char c : bytes)
+        text += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    return text;
+}
+
+std::string ToLatin1(const std::wstring& text)
+{
+    std::string bytes;
+    for (wchar_t c : text)
+        bytes += c >= 0 && c <= 0xFF ? static_cast<char>(c) : '?';
+    return bytes;
+}
+
+}  // namespace
+
+MappingTexts ReadLayerMapping()
+{
+    MappingTexts texts;
+    win::TextFile file;
+    if (!file.Open(kMappingFile, win::TextFile::Mode::Read))
+        return texts;
+    std::string piece;
+    for (std::wstring& text : texts) {
+        if (!file.ReadLine(piece, kLineChars))
+            break;
+        bool ended = !piece.empty() && piece.back() == '\n';
+        if (ended)
+            piece.pop_back();
+        text = FromLatin1(piece);
+        while (!ended && file.ReadLine(piece, kLineChars))
+            ended = piece.back() == '\n';
+    }
+    file.Close();
+    return texts;
+}
+
+void WriteLayerMapping(const MappingTexts& texts)
+{
+    const std::string target = win::ResolvePath(kMappingFile);
+    const std::string fresh = target + ".new";
+    win::TextFile file;
+    if (!file.Open(fresh, win::TextFile::Mode::Write))
+        return;
+    for (const std::wstring& text : texts)
+        file.Write(ToLatin1(text) + "\n");
+    if (!file.Close() || std::rename(fresh.c_str(), target.c_str()) != 0)
+        std::remove(fresh.c_str());
+}

@@ -1,0 +1,19 @@
+// The layer mapping file "C:\PARCELIO\impcxf.txt": 31 lines of single-byte
+// text, each byte the character of the same code (ISO 8859-1).
+#pragma once
+
+#include <array>
+#include <string>
+
+inline constexpr int kMappingLines = 31;
+using MappingTexts = std::array<std::wstring, kMappingLines>;
+
+// The file's lines, each up to its line end and at most 99 characters; the
+// rest of a longer line is passed over, so that the following lines keep
+// their places. Lines the file lacks (or the whole file) come back empty.
+MappingTexts ReadLayerMapping();
+
+// Each text on its line, a character above 255 written as '?'. The file is
+// written anew beside the old one and then takes its place, so that a write
+// that fails leaves the old file whole.
+void WriteLayerMapping(const MappingTexts& texts);

@@ -1,0 +1,24 @@
+// The dynamic linker's loading and unloading of modules. A module is a shared
+// library exporting acrxEntryPoint and acrxGetApiVersion, and optionally its
+// library entry DllMain, which is called with its instance handle: the Qt
+// resource folder ":/NAME/" of its file NAME.so.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace acad {
+
+// Library entry, message 1, then message 3 for every open drawing. False, with
+// the reason, for a module that cannot be loaded or is loaded already.
+bool LoadModule(const std::string& path, std::string& error);
+
+// NAME is the file name, with or without its folder. Only a module that
+// declared itself unloadable: message 4 for every open drawing, message 2,
+// library exit.
+bool UnloadModule(std::string_view name, std::string& error);
+
+// The end of a session: every module, whether it declared itself unloadable or not.
+void UnloadEveryModule();
+
+}  // namespace acad

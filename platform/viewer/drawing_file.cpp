@@ -1,0 +1,155 @@
+#include "platform/viewer/drawing_file.h"
+
+#include "platform/viewer/cxf_drawing.h"
+#include "platform/viewer/dxf_drawing.h"
+#include "platform/win/paths.h"
+#include "platform/win/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace viewer {
+namespace {
+
+enum class Kind { Cxf, Dxf, Dwf, Dwg, Unknown };
+
+constexpr std::size_t kSniffBytes = 4096;
+
+std::string_view Trimmed(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos)
+        return {};
+    return line.substr(start, line.find_last_not_of(" \t\r") + 1 - start);
+}
+
+// The first lines of the head, at most count.
+std::vector<std::string_view> FirstLines(std::string_view head, std::size_t count)
+{
+    std::vector<std::string_view> lines;
+    while (lines.size() < count && !head.empty()) {
+        const std::size_t end = head.find('\n');
+        lines.push_back(Trimmed(head.substr(0, end)));
+        head = end == std::string_view::npos ? std::string_view() : head.substr(end + 1);
+    }
+    return lines;
+}
+
+Kind KindOf(std::string_view head)
+{
+    if (head.starts_with("(DWF V"))
+        return Kind::Dwf;
+    if (head.starts_with("AC10"))
+        return Kind::Dwg;
+    if (head.starts_with("AutoCAD Binary DXF\r\n\x1a"))
+        return Kind::Dxf;
+    const std::vector<std::string_view> lines = FirstLines(head, 2);
+    if (lines.empty())
+        return Kind::Unknown;
+    if (lines[0].starts_with("MAPPA") || lines[0].starts_with("QUADRO D'UNIONE"))
+        return Kind::Cxf;
+    // Group code 0 then a section, or a comment (group code 999) first.
+    if ((lines[0] == "0" && lines.size() == 2 && lines[1] == "SECTION") || lines[0] == "999")
+        return Kind::Dxf;
+    return Kind::Unknown;
+}
+
+std::string Quoted(const std::string& file)
+{
+    return "\"" + file + "\"";
+}
+
+// Reads the head of a regular file; the notice's reason when it cannot.
+bool ReadHead(const std::string& hostPath, std::string& head, std::string& reason)
+{
+    struct stat info;
+    if (stat(hostPath.c_str(), &info) != 0) {
+        reason = errno == EACCES ? "accesso negato" : "file non trovato";
+        return false;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        reason = "è una cartella";
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = "non è un file";
+        return false;
+    }
+    const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        reason = errno == EACCES ? "accesso negato" : "file non leggibile";
+        return false;
+    }
+    head.resize(kSniffBytes);
+    ssize_t n;
+    do {
+        n = read(fd, head.data(), head.size());
+    } while (n < 0 && errno == EINTR);
+    close(fd);
+    if (n < 0) {
+        reason = "file non leggibile";
+        return false;
+    }
+    head.resize(static_cast<std::size_t>(n));
+    return true;
+}
+
+void OpenCxf(const std::string& file, const std::string& hostPath, Shown& shown)
+{
+    win::TextFile in;
+    if (!in.Open(hostPath, win::TextFile::Mode::Read)) {
+        shown.notice = "Impossibile aprire il file " + Quoted(file) + ": file non leggibile.";
+        return;
+    }
+    const bool complete = ReadCxfDrawing(in, shown.drawing);
+    // A read error ends the records early as the end of the file does.
+    if (!in.Close() || !complete)
+        shown.notice = "Il file " + Quoted(file) + " è incompleto: sono mostrati i " +
+                       std::to_string(shown.drawing.Elements()) + " elementi letti.";
+}
+
+void OpenDxf(const std::string& file, const std::string& hostPath, Shown& shown)
+{
+    // GDAL takes names starting /vsi as its virtual files (archives, web
+    // addresses): the file property must never reach one.
+    if (hostPath.starts_with("/vsi") || !ReadDxfDrawing(hostPath, shown.drawing)) {
+        shown.drawing = Drawing();
+        shown.notice = "Il file " + Quoted(file) + " non è un disegno DXF leggibile.";
+    }
+}
+
+}  // namespace
+
+Shown OpenDrawing(const std::string& file)
+{
+    Shown shown;
+    if (file.empty())
+        return shown;
+    std::error_code error;
+    const std::string hostPath =
+        std::filesystem::absolute(win::ResolvePath(file), error).lexically_normal().string();
+    std::string head, reason;
+    if (!ReadHead(hostPath, head, reason)) {
+        shown.notice = "Impossibile aprire il file " + Quoted(file) + ": " + reason + ".";
+        return shown;
+    }
+    switch (KindOf(head)) {
+    case Kind::Cxf: OpenCxf(file, hostPath, shown); break;
+    case Kind::Dxf: OpenDxf(file, hostPath, shown); break;
+    case Kind::Dwf:
+    case Kind::Dwg:
+        shown.notice = "Il file " + Quoted(file) + " è un disegno " + (KindOf(head) == Kind::Dwf ? "DWF" : "DWG") +
+                       ": si possono mostrare solo mappe CXF e disegni DXF.";
+        break;
+    case Kind::Unknown:
+        shown.notice = "Il file " + Quoted(file) + " non è una mappa CXF né un disegno DXF.";
+        break;
+    }
+    return shown;
+}
+
+}  // namespace viewer

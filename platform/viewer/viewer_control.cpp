@@ -1,0 +1,171 @@
+#include "platform/viewer/viewer_control.h"
+
+#include "platform/mfc/text_edge.h"
+#include "platform/viewer/drawing_painter.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace viewer {
+namespace {
+
+constexpr int kMargin = 8;                     // pixels left free round the whole drawing
+constexpr double kWheelStep = 1.2;             // per notch of the wheel
+constexpr double kZoomPerPixel = 1.01;         // per pixel dragged up in the mode "Zoom"
+constexpr double kFarthestOut = 1e-2, kFarthestIn = 1e6;   // the zoom's range, against the whole drawing
+const QColor kBackground(Qt::black);
+const QColor kNoticeColour(Qt::white);
+
+bool IsZoomMode(const std::string& mode)
+{
+    return QString::fromStdString(mode).compare("Zoom", Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+ViewerControl::ViewerControl(QWidget* parent, const StoredState& state)
+    : QWidget(parent), mode_(IsZoomMode(state.mouseMode) ? Mode::Zoom : Mode::Pan)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+    SetFile(state.file);
+}
+
+void ViewerControl::SetFile(const std::string& file)
+{
+    file_ = file;
+    shown_ = OpenDrawing(file);
+    Fit();
+}
+
+bool ViewerControl::PutStringProperty(DISPID id, const std::string& value)
+{
+    if (id != kFileProperty)
+        return false;
+    SetFile(value);
+    return true;
+}
+
+std::vector<std::string> ViewerControl::DumpLines() const
+{
+    return {file_, shown_.notice.empty() ? std::to_string(shown_.drawing.Elements()) + " elementi" : shown_.notice};
+}
+
+void ViewerControl::Fit()
+{
+    View fitted = FitView(shown_.drawing, size(), kMargin);
+    fitScale_ = fitted.scale;
+    SetView(fitted);
+}
+
+void ViewerControl::SetView(const View& view)
+{
+    view_ = view;
+    view_.scale = std::clamp(view.scale, fitScale_ * kFarthestOut, fitScale_ * kFarthestIn);
+    picture_ = QImage();
+    dragOffset_ = {};
+    update();
+}
+
+void ViewerControl::resizeEvent(QResizeEvent*)
+{
+    Fit();
+}
+
+void ViewerControl::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull() || picture_.size() != size()) {
+        picture_ = QImage(size(), QImage::Format_RGB32);
+        picture_.fill(kBackground);
+        QPainter painter(&picture_);
+        PaintDrawing(painter, shown_.drawing, view_);
+    }
+    QPainter painter(this);
+    if (!dragOffset_.isNull())
+        painter.fillRect(rect(), kBackground);
+    painter.drawImage(dragOffset_, picture_);
+    PaintNotice(painter);
+}
+
+// Centred on an empty control; along the bottom over what was drawn.
+void ViewerControl::PaintNotice(QPainter& painter)
+{
+    if (shown_.notice.empty())
+        return;
+    const QRect room = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const int flags = Qt::TextWordWrap | Qt::AlignHCenter | (shown_.drawing.Empty() ? Qt::AlignVCenter : Qt::AlignBottom);
+    const QString text = mfc::ToQt(shown_.notice);
+    QRect box = painter.boundingRect(room, flags, text);
+    if (!shown_.drawing.Empty())
+        painter.fillRect(box.adjusted(-4, -2, 4, 2), kBackground);
+    painter.setPen(kNoticeColour);
+    painter.drawText(room, flags, text);
+}
+
+void ViewerControl::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches != 0)
+        SetView(view_.ZoomedAbout(event->position(), std::pow(kWheelStep, notches)));
+    event->accept();
+}
+
+void ViewerControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    dragging_ = true;
+    dragFrom_ = event->position();
+    lastY_ = dragFrom_.y();
+}
+
+void ViewerControl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return;
+    const QPointF moved = event->position() - dragFrom_;
+    if (mode_ == Mode::Pan) {
+        // The picture moves; it is painted again once the button is let go.
+        dragOffset_ = moved;
+        update();
+        return;
+    }
+    // Up zooms in about the point first pressed.
+    SetView(view_.ZoomedAbout(dragFrom_, std::pow(kZoomPerPixel, lastY_ - event->position().y())));
+    lastY_ = event->position().y();
+}
+
+void ViewerControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!dragging_ || event->button() != Qt::LeftButton)
+        return;
+    dragging_ = false;
+    if (mode_ == Mode::Pan)
+        SetView(view_.PannedBy(event->position() - dragFrom_));
+}
+
+std::unique_ptr<QMenu> ViewerControl::MakeMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    QAction* pan = menu->addAction("Pan", [this] { mode_ = Mode::Pan; });
+    QAction* zoom = menu->addAction("Zoom", [this] { mode_ = Mode::Zoom; });
+    pan->setCheckable(true);
+    zoom->setCheckable(true);
+    (mode_ == Mode::Pan ? pan : zoom)->setChecked(true);
+    menu->addSeparator();
+    menu->addAction("Zoom estensione", [this] { Fit(); });
+    return menu;
+}
+
+void ViewerControl::contextMenuEvent(QContextMenuEvent* event)
+{
+    MakeMenu()->exec(event->globalPos());
+}
+
+}  // namespace viewer

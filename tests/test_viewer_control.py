@@ -1,0 +1,124 @@
+"""The drawing-viewer control in a dialog, as the plug-in's preview and the
+map-information viewer hold it: what it draws, the notices, and its picture."""
+
+import re
+
+import ezdxf
+import numpy
+import pytest
+from osgeo import gdal
+
+from dxf_clients import gdal_features_per_layer
+from parcelio_run import BIN, SOURCE, make_prefix, product_dir, run_program
+
+HOST = BIN.parent / "tests" / "viewer-host"
+SHEET = SOURCE / "data" / "samples" / "A123_0015A0.cxf"
+RECORD = re.compile(rb"^(BORDO|TESTO|SIMBOLO|FIDUCIALE|LINEA)", re.MULTILINE)
+
+
+@pytest.fixture
+def prefix(tmp_path):
+    return make_prefix(tmp_path / "prefix", samples=True)
+
+
+def view(prefix, path=None, steps=("dump 241",)):
+    """The host's dialog 201 with path put into the control (dialog 102 with
+    its stored state when there is none); the control's dump lines."""
+    control = 241 if path is not None else 1000
+    steps = [s.replace("241", str(control)) for s in steps]
+    run = run_program(HOST, prefix, steps, args=[str(path)] if path is not None else [])
+    assert run.returncode == 0, run.stderr
+    return run.dumped(control)
+
+
+def records(sheet_bytes):
+    return len(RECORD.findall(sheet_bytes))
+
+
+def test_a_sample_sheet_draws_one_element_a_record_told_by_content_not_by_name(prefix, tmp_path):
+    sheet = SHEET.read_bytes()
+    assert view(prefix, "C:\\Parcelio\\FromConvert\\a123_0015a0.CXF") == [
+        "C:\\Parcelio\\FromConvert\\a123_0015a0.CXF", f"{records(sheet)} elementi"]
+    renamed = tmp_path / "sheet.dxf"
+    renamed.write_bytes(sheet)
+    assert view(prefix, renamed)[1] == f"{records(sheet)} elementi"
+
+
+def test_our_converted_drawings_and_ezdxf_drawings_draw_every_feature(prefix, tmp_path):
+    run = run_program("quarvex", prefix, ["click 1002", "answer OK"])
+    assert run.returncode == 0, run.stderr
+    drawing = product_dir(prefix) / "ToConvert" / "A123_0015A0.dxf"
+    assert view(prefix, drawing)[1] == f"{sum(gdal_features_per_layer(drawing).values())} elementi"
+
+    doc = ezdxf.new("R2010")
+    space = doc.modelspace()
+    space.add_line((0, 0), (10, 5))
+    space.add_lwpolyline([(0, 0), (10, 0), (10, 10)], close=True)
+    space.add_circle((5, 5), 3)
+    space.add_text("Particella 12", dxfattribs={"height": 1.5, "rotation": 30}).set_placement((2, 2))
+    made = tmp_path / "made.cxf"   # a DXF named like a sheet
+    doc.saveas(made)
+    assert view(prefix, made)[1] == "4 elementi"
+
+
+def test_a_sheet_cut_short_draws_what_was_read_and_says_so(prefix, tmp_path):
+    sheet = SHEET.read_bytes()
+    start = sheet.index(b"\r\nBORDO\r\n", len(sheet) // 2)
+    lines = sheet[start:].split(b"\r\n")
+    assert lines[9].strip() == b"0"   # no islands: the vertices follow
+    cut = start + len(b"\r\n".join(lines[:14]))
+    short = tmp_path / "short.cxf"
+    short.write_bytes(sheet[:cut])
+    read = records(sheet[:cut])   # the border cut short among its vertices draws what it has
+    assert view(prefix, short)[1] == f"Il file \"{short}\" è incompleto: sono mostrati i {read} elementi letti."
+
+
+@pytest.mark.parametrize("name, content, notice", [
+    ("missing.cxf", None, "Impossibile aprire il file \"{}\": file non trovato."),
+    ("folder.cxf", "folder", "Impossibile aprire il file \"{}\": è una cartella."),
+    ("model.dwf", b"(DWF V06.00)PK\x03\x04garbage",
+     "Il file \"{}\" è un disegno DWF: si possono mostrare solo mappe CXF e disegni DXF."),
+    ("model.dwg", b"AC1027\x00\x00\x00\x00\x01\x00",
+     "Il file \"{}\" è un disegno DWG: si possono mostrare solo mappe CXF e disegni DXF."),
+    ("garbage.cxf", bytes(range(256)) * 64, "Il file \"{}\" non è una mappa CXF né un disegno DXF."),
+    ("empty.cxf", b"", "Il file \"{}\" non è una mappa CXF né un disegno DXF."),
+    ("broken.dxf", b"0\r\nSECTION\r\n2\r\nHEADER\r\n" + bytes(range(256)) * 8,
+     "Il file \"{}\" non è un disegno DXF leggibile."),
+])
+def test_what_cannot_be_drawn_shows_a_notice_naming_the_file_and_the_reason(prefix, tmp_path, name, content, notice):
+    path = tmp_path / name
+    if content == "folder":
+        path.mkdir()
+    elif content is not None:
+        path.write_bytes(content)
+    assert view(prefix, path) == [str(path), notice.format(path)]
+
+
+def test_the_map_viewers_stored_state_opens_its_drawing(prefix):
+    stored = "C:\\Documenti\\Vedrano\\b522_000600-Model.dwf"
+    assert view(prefix) == [stored, f"Impossibile aprire il file \"{stored}\": file non trovato."]
+    folder = prefix / "drive_c" / "Documenti" / "Vedrano"
+    folder.mkdir(parents=True)
+    (folder / "b522_000600-Model.dwf").write_bytes(SHEET.read_bytes())
+    assert view(prefix)[1] == f"{records(SHEET.read_bytes())} elementi"
+
+
+def control_pixels(picture):
+    """The control's area of a shot of dialog 201 (570 by 375 units at 7,7 of 584 by 410)."""
+    pixels = gdal.Open(str(picture)).ReadAsArray()[:3]
+    height, width = pixels.shape[1:]
+    return pixels[:, height * 10 // 410:height * 380 // 410, width * 10 // 584:width * 574 // 584]
+
+
+def test_the_shot_of_a_sheet_shows_it_in_the_layers_colours(prefix, tmp_path):
+    picture = tmp_path / "sheet.png"
+    view(prefix, SHEET, [f"shot {picture}"])
+    area = control_pixels(picture)
+    colours = {tuple(c) for c in area.reshape(3, -1).T[::7]}
+    # White parcels, magenta buildings, red sheet border, green texts, on black.
+    for colour in [(255, 255, 255), (255, 0, 255), (255, 0, 0), (0, 255, 0), (0, 0, 0)]:
+        assert colour in colours, colour
+
+    empty = tmp_path / "empty.png"
+    view(prefix, tmp_path / "missing.cxf", [f"shot {empty}"])
+    assert numpy.count_nonzero(control_pixels(empty)) < area.size / 50
