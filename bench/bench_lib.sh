@@ -11,11 +11,12 @@ prefix() {  # DIR MEGABYTES: a prefix with one generated sheet named $sheet
   "$root/bench/gen_sheet.py" "$1/drive_c/Parcelio/FromConvert/$sheet.cxf" --megabytes "$2" --no-sup >/dev/null
 }
 
-# Runs a command; sets seconds and peak (resident megabytes).
+# Runs a command; sets seconds and peak (resident megabytes); its output is
+# left in $work/out.
 measure() {
   local start end
   start=$(date +%s%N)
-  /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
+  /usr/bin/time -f %M -o "$work/rss" "$@" >"$work/out" 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
   end=$(date +%s%N)
   seconds=$(awk -v n=$((end - start)) 'BEGIN { printf "%.3f", n / 1e9 }')
   peak=$(awk '{ printf "%.1f", $1 / 1024 }' "$work/rss")

@@ -57,6 +57,19 @@ public:
     // False when the file ends first.
     bool ReadValue(std::string_view& value);
 
+    // As many vertices as count says (none for a count below 1), each given
+    // to visit(x, y) as read; false when the file ends first.
+    template <typename Visit>
+    bool ReadVertices(std::int64_t count, Visit&& visit)
+    {
+        for (std::int64_t i = 0; i < count; ++i) {
+            if (!ReadVertex(vertexX_, vertexY_))
+                return false;
+            visit(std::string_view(vertexX_), std::string_view(vertexY_));
+        }
+        return true;
+    }
+
     // The file ended inside the last record read (value lines or vertices).
     bool Truncated() const { return truncated_; }
 
@@ -75,6 +88,7 @@ private:
     CxfSimbolo simbolo_;
     CxfFiduciale fiduciale_;
     CxfLinea linea_;
+    std::string vertexX_, vertexY_;   // reused from vertex to vertex
 };
 
 }  // namespace cxf

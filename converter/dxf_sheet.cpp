@@ -143,14 +143,8 @@ void DxfSheetConverter::Linea()
 bool DxfSheetConverter::Polyline(PolylineStyle style, std::int64_t vertexCount)
 {
     out_.PolylineStart(style);
-    bool complete = true;
-    for (std::int64_t i = 0; i < vertexCount; ++i) {
-        if (!reader_.ReadVertex(x_, y_)) {
-            complete = false;
-            break;
-        }
-        out_.Vertex(style, x_, y_);
-    }
+    const bool complete = reader_.ReadVertices(
+        vertexCount, [&](std::string_view x, std::string_view y) { out_.Vertex(style, x, y); });
     out_.SequenceEnd(style);
     return complete;
 }

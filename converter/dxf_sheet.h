@@ -52,7 +52,6 @@ private:
     DxfEntityWriter& out_;
     DxfFlags flags_;
     DxfRunState& state_;
-    std::string x_, y_;   // the current vertex, reused
 };
 
 }  // namespace quarvex

@@ -2,13 +2,13 @@
 map-information viewer hold it: what it draws, the notices, and its picture."""
 
 import re
+import subprocess
 
 import ezdxf
 import numpy
 import pytest
 from osgeo import gdal
 
-from dxf_clients import gdal_features_per_layer
 from parcelio_run import BIN, SOURCE, make_prefix, product_dir, run_program
 
 HOST = BIN.parent / "tests" / "viewer-host"
@@ -35,6 +35,14 @@ def records(sheet_bytes):
     return len(RECORD.findall(sheet_bytes))
 
 
+def visible_features(drawing):
+    """GDAL's features less the invisible attributes, which it gives a fully transparent colour."""
+    done = subprocess.run(["ogrinfo", "-ro", "-al", "-q", str(drawing)], capture_output=True, text=True, check=True)
+    styles = re.findall(r"^  Style = (.*)$", done.stdout, re.MULTILINE)
+    features = len(re.findall(r"^OGRFeature", done.stdout, re.MULTILINE))
+    return features - sum(1 for s in styles if re.search(r"c:#[0-9a-fA-F]{6}00\b", s))
+
+
 def test_a_sample_sheet_draws_one_element_a_record_told_by_content_not_by_name(prefix, tmp_path):
     sheet = SHEET.read_bytes()
     assert view(prefix, "C:\\Parcelio\\FromConvert\\a123_0015a0.CXF") == [
@@ -48,7 +56,7 @@ def test_our_converted_drawings_and_ezdxf_drawings_draw_every_feature(prefix, tm
     run = run_program("quarvex", prefix, ["click 1002", "answer OK"])
     assert run.returncode == 0, run.stderr
     drawing = product_dir(prefix) / "ToConvert" / "A123_0015A0.dxf"
-    assert view(prefix, drawing)[1] == f"{sum(gdal_features_per_layer(drawing).values())} elementi"
+    assert view(prefix, drawing)[1] == f"{visible_features(drawing)} elementi"
 
     doc = ezdxf.new("R2010")
     space = doc.modelspace()

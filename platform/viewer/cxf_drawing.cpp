@@ -34,7 +34,6 @@ private:
     std::string sheetCode_;
     double scale_ = 1.0;   // the header's denominator / 1000
     cxf::BorderClass borderClass_ = cxf::BorderClass::Particelle;   // taken by a BORDO without a code
-    std::string x_, y_;
 };
 
 bool SheetDrawer::DrawRecords()
@@ -112,19 +111,13 @@ void SheetDrawer::Fiduciale()
     Label(fiduciale.labelX, fiduciale.labelY, 2.5 * scale_, "0", fiduciale.number, colour);
 }
 
-// As many vertices as the count asks for and the file holds; false when the
-// file ended first.
+// A path of the vertices the file holds; false when it ended first.
 bool SheetDrawer::Polyline(QRgb colour, std::int64_t vertexCount)
 {
     drawing_.StartPath(colour);
-    bool complete = true;
-    for (std::int64_t i = 0; i < vertexCount; ++i) {
-        if (!reader_.ReadVertex(x_, y_)) {
-            complete = false;
-            break;
-        }
-        drawing_.AddVertex(cxf::ParseDecimal(x_), cxf::ParseDecimal(y_));
-    }
+    const bool complete = reader_.ReadVertices(vertexCount, [this](std::string_view x, std::string_view y) {
+        drawing_.AddVertex(cxf::ParseDecimal(x), cxf::ParseDecimal(y));
+    });
     drawing_.EndPath();
     return complete;
 }

@@ -44,6 +44,16 @@ void Drawing::Extend(Box& box, Vertex v, bool first)
     box.maxY = std::max(box.maxY, v.y);
 }
 
+void Drawing::Reserve(std::size_t fileBytes)
+{
+    // A vertex takes two lines of some 12 bytes; a sheet has a path and a
+    // label for every 250 bytes or so, and some 5 bytes of text a label.
+    vertices_.reserve(fileBytes / 30);
+    paths_.reserve(fileBytes / 200);
+    labels_.reserve(fileBytes / 200);
+    texts_.reserve(fileBytes / 40);
+}
+
 void Drawing::StartPath(QRgb colour)
 {
     paths_.push_back({static_cast<std::uint32_t>(vertices_.size()), 0, colour, {}});
@@ -82,8 +92,8 @@ void Drawing::AddMarker(double x, double y, MarkerShape shape, QRgb colour)
 
 std::size_t Drawing::Bytes() const
 {
-    return vertices_.capacity() * sizeof(Vertex) + paths_.capacity() * sizeof(Path) +
-           labels_.capacity() * sizeof(Label) + markers_.capacity() * sizeof(Marker) + texts_.capacity();
+    return vertices_.size() * sizeof(Vertex) + paths_.size() * sizeof(Path) + labels_.size() * sizeof(Label) +
+           markers_.size() * sizeof(Marker) + texts_.size();
 }
 
 }  // namespace viewer

@@ -52,6 +52,11 @@ public:
         float x, y;
     };
 
+    // Room for what a file of that many bytes is likely to hold, so that a big
+    // sheet is not copied over and over as it grows. Pages reserved but never
+    // filled take no memory.
+    void Reserve(std::size_t fileBytes);
+
     // A path in the making: vertices follow with AddVertex until EndPath.
     void StartPath(QRgb colour);
     void AddVertex(double x, double y);
@@ -79,7 +84,7 @@ public:
         return std::string_view(texts_).substr(label.first, label.length);
     }
 
-    // Bytes held, for the benchmark.
+    // Bytes the geometry takes, for the benchmark.
     std::size_t Bytes() const;
 
 private:

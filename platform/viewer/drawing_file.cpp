@@ -1,5 +1,6 @@
 #include "platform/viewer/drawing_file.h"
 
+#include "cadastral/values.h"
 #include "platform/viewer/cxf_drawing.h"
 #include "platform/viewer/dxf_drawing.h"
 #include "platform/win/paths.h"
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 namespace viewer {
 namespace {
@@ -19,21 +21,13 @@ enum class Kind { Cxf, Dxf, Dwf, Dwg, Unknown };
 
 constexpr std::size_t kSniffBytes = 4096;
 
-std::string_view Trimmed(std::string_view line)
-{
-    const std::size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string_view::npos)
-        return {};
-    return line.substr(start, line.find_last_not_of(" \t\r") + 1 - start);
-}
-
 // The first lines of the head, at most count.
 std::vector<std::string_view> FirstLines(std::string_view head, std::size_t count)
 {
     std::vector<std::string_view> lines;
     while (lines.size() < count && !head.empty()) {
         const std::size_t end = head.find('\n');
-        lines.push_back(Trimmed(head.substr(0, end)));
+        lines.push_back(cxf::Trimmed(head.substr(0, end)));
         head = end == std::string_view::npos ? std::string_view() : head.substr(end + 1);
     }
     return lines;
@@ -63,8 +57,8 @@ std::string Quoted(const std::string& file)
     return "\"" + file + "\"";
 }
 
-// Reads the head of a regular file; the notice's reason when it cannot.
-bool ReadHead(const std::string& hostPath, std::string& head, std::string& reason)
+// Reads the head of a regular file and its size; the notice's reason when it cannot.
+bool ReadHead(const std::string& hostPath, std::string& head, std::size_t& size, std::string& reason)
 {
     struct stat info;
     if (stat(hostPath.c_str(), &info) != 0) {
@@ -95,16 +89,18 @@ bool ReadHead(const std::string& hostPath, std::string& head, std::string& reaso
         return false;
     }
     head.resize(static_cast<std::size_t>(n));
+    size = static_cast<std::size_t>(info.st_size);
     return true;
 }
 
-void OpenCxf(const std::string& file, const std::string& hostPath, Shown& shown)
+void OpenCxf(const std::string& file, const std::string& hostPath, std::size_t size, Shown& shown)
 {
     win::TextFile in;
     if (!in.Open(hostPath, win::TextFile::Mode::Read)) {
         shown.notice = "Impossibile aprire il file " + Quoted(file) + ": file non leggibile.";
         return;
     }
+    shown.drawing.Reserve(size);
     const bool complete = ReadCxfDrawing(in, shown.drawing);
     // A read error ends the records early as the end of the file does.
     if (!in.Close() || !complete)
@@ -133,12 +129,13 @@ Shown OpenDrawing(const std::string& file)
     const std::string hostPath =
         std::filesystem::absolute(win::ResolvePath(file), error).lexically_normal().string();
     std::string head, reason;
-    if (!ReadHead(hostPath, head, reason)) {
+    std::size_t size = 0;
+    if (!ReadHead(hostPath, head, size, reason)) {
         shown.notice = "Impossibile aprire il file " + Quoted(file) + ": " + reason + ".";
         return shown;
     }
     switch (KindOf(head)) {
-    case Kind::Cxf: OpenCxf(file, hostPath, shown); break;
+    case Kind::Cxf: OpenCxf(file, hostPath, size, shown); break;
     case Kind::Dxf: OpenDxf(file, hostPath, shown); break;
     case Kind::Dwf:
     case Kind::Dwg:

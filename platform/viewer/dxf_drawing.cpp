@@ -12,20 +12,25 @@ namespace viewer {
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
 
 struct Style {
     QRgb colour = kWhite;
+    bool hidden = false;          // an invisible attribute, which GDAL gives fully transparent
     const char* text = nullptr;   // a label's text; null for plain geometry
     double height = 0, angle = 0;
     Anchor anchor = kBaseLeft;
 };
 
-QRgb Colour(const char* text, QRgb otherwise)
+// GDAL gives colour 7, which CAD shows in contrast to its background, as
+// black: on the viewer's dark background it is white.
+void TakeColour(const char* text, Style& style)
 {
     int r = 0, g = 0, b = 0, a = 0;
     if (!text || !OGRStyleTool::GetRGBFromString(text, r, g, b, a))
-        return otherwise;
-    return qRgb(r, g, b);
+        return;
+    style.colour = qRgb(r, g, b) == kBlack ? kWhite : qRgb(r, g, b);
+    style.hidden = a == 0;
 }
 
 // The pen's or the label's colour and the label itself. The tools are read
@@ -43,10 +48,10 @@ Style FeatureStyle(OGRFeature& feature)
         tool->SetUnit(OGRSTUGround, 1.0);
         GBool missing = FALSE;
         if (tool->GetType() == OGRSTCPen) {
-            style.colour = Colour(static_cast<OGRStylePen&>(*tool).Color(missing), style.colour);
+            TakeColour(static_cast<OGRStylePen&>(*tool).Color(missing), style);
         } else if (tool->GetType() == OGRSTCLabel) {
             auto& label = static_cast<OGRStyleLabel&>(*tool);
-            style.colour = Colour(label.ForeColor(missing), style.colour);
+            TakeColour(label.ForeColor(missing), style);
             const char* text = label.TextString(missing);
             if (!missing && text)
                 style.text = feature.GetFieldIndex("Text") >= 0 ? feature.GetFieldAsString("Text") : text;
@@ -119,7 +124,10 @@ bool ReadDxfDrawing(const std::string& hostPath, Drawing& drawing)
                 const OGRGeometry* geometry = feature->GetGeometryRef();
                 if (!geometry || geometry->IsEmpty())
                     continue;
-                Geometry(*geometry, FeatureStyle(*feature), drawing);
+                const Style style = FeatureStyle(*feature);
+                if (style.hidden)
+                    continue;
+                Geometry(*geometry, style, drawing);
                 drawing.CountElement();
             }
         }

@@ -1,5 +1,5 @@
-// A DXF drawing read through GDAL's vector library: every feature's geometry
-// in the colour its style gives, texts where GDAL gives them.
+// A DXF drawing read through GDAL's vector library: every visible feature's
+// geometry in the colour its style gives, texts where GDAL gives them.
 #pragma once
 
 #include "platform/viewer/drawing.h"

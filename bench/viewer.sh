@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Times the drawing viewer opening one generated sheet and drawing it whole
+# into a picture the size of the preview's control (the fastest of three
+# runs): the open and the draw as the control does them, the whole run of the
+# driver with its start, the geometry kept and the peak memory; then the same
+# for a sheet a tenth the size, to show that memory follows the sheet.
+#
+#   bench/viewer.sh [MEGABYTES]     (default 60; PARCELIO_BIN_DIR picks the build)
+set -euo pipefail
+megabytes=${1:-60}
+. "$(dirname "$0")/bench_lib.sh"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
+
+value() { awk -v name="$1" '$1 == name { print $2 }' "$work/best"; }
+
+run() {  # MEGABYTES: a generated sheet, viewed three times
+  local file=$work/$1/$sheet.cxf best=""
+  mkdir -p "$work/$1"
+  "$root/bench/gen_sheet.py" "$file" --megabytes "$1" --no-sup >/dev/null
+  for _ in 1 2 3; do
+    measure "$bin/viewer_bench" "$file"
+    if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+      best=$seconds
+      cp "$work/out" "$work/best"
+    fi
+  done
+  printf '%-22s %7.1f %8s %8s %8.3f %9s %9s %9.1f\n' "$sheet.cxf" \
+    "$(awk -v b="$(stat -c %s "$file")" 'BEGIN { print b / 1e6 }')" "$(value open)" "$(value draw)" "$best" \
+    "$(value elements)" "$(value geometry)" "$peak"
+}
+
+printf '%d cores\n' "$(nproc)"
+printf '%-22s %7s %8s %8s %8s %9s %9s %9s\n' sheet MB open draw "whole run" elements "geom. MB" "peak MB"
+run "$megabytes"
+run "$(awk -v m="$megabytes" 'BEGIN { print m / 10 }')"
