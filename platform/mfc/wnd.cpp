@@ -3,7 +3,6 @@
 #include "platform/mfc/text_edge.h"
 #include "platform/mfc/window_text.h"
 
-#include <QString>
 
 #include <cstdio>
 #include <cstring>
@@ -92,7 +91,7 @@ void CWnd::InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, const char
         refused = "only a string property put is supported";
     if (!refused) {
         const wchar_t* value = va_arg(args, const wchar_t*);
-        const std::string text = value ? QString::fromWCharArray(value).toStdString() : std::string();
+        const std::string text = value ? mfc::FromQt(mfc::FromWide(value)) : std::string();
         if (!control->PutStringProperty(dwDispID, text))
             refused = "the control has no such string property";
     }
