@@ -9,8 +9,8 @@
 
 namespace viewer {
 
-// How a binary DXF starts; any other DXF is text.
-inline constexpr std::string_view kBinaryDxfSentinel = "AutoCAD Binary DXF\r\n\x1a";
+// How a binary DXF starts, its NUL included; any other DXF is text.
+inline constexpr std::string_view kBinaryDxfSentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
 
 // False when GDAL's DXF driver cannot read the file (a host path, or one of
 // GDAL's virtual files).
