@@ -30,10 +30,17 @@ std::string ToLatin1(const std::wstring& text)
 
 MappingTexts ReadLayerMapping()
 {
-    MappingTexts texts;
     win::TextFile file;
     if (!file.Open(kMappingFile, win::TextFile::Mode::Read))
-        return texts;
+        return {};
+    MappingTexts texts = ReadLayerMapping(file);
+    file.Close();
+    return texts;
+}
+
+MappingTexts ReadLayerMapping(win::TextFile& file)
+{
+    MappingTexts texts;
     std::string piece;
     for (std::wstring& text : texts) {
         if (!file.ReadLine(piece, kLineChars))
@@ -45,7 +52,6 @@ MappingTexts ReadLayerMapping()
         while (!ended && file.ReadLine(piece, kLineChars))
             ended = piece.back() == '\n';
     }
-    file.Close();
     return texts;
 }
 

@@ -2,6 +2,8 @@
 // text, each byte the character of the same code (ISO 8859-1).
 #pragma once
 
+#include "platform/win/text_file.h"
+
 #include <array>
 #include <string>
 
@@ -12,6 +14,8 @@ using MappingTexts = std::array<std::wstring, kMappingLines>;
 // rest of a longer line is passed over, so that the following lines keep
 // their places. Lines the file lacks (or the whole file) come back empty.
 MappingTexts ReadLayerMapping();
+// The same from a file already open.
+MappingTexts ReadLayerMapping(win::TextFile& file);
 
 // Each text on its line, a character above 255 written as '?'. The file is
 // written anew beside the old one and then takes its place, so that a write

@@ -92,6 +92,11 @@ def test_a_sheet_cut_short_draws_what_was_read_and_says_so(prefix, tmp_path):
     ("empty.cxf", b"", "Il file \"{}\" non è una mappa CXF né un disegno DXF."),
     ("broken.dxf", b"0\r\nSECTION\r\n2\r\nHEADER\r\n" + bytes(range(256)) * 8,
      "Il file \"{}\" non è un disegno DXF leggibile."),
+    # GDAL's reader would never come back from these two.
+    ("stray-nul.dxf", b"0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\nA\r\x00\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n",
+     "Il file \"{}\" non è un disegno DXF leggibile."),
+    ("cut-at-cr.dxf", b"0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\nA\r",
+     "Il file \"{}\" non è un disegno DXF leggibile."),
 ])
 def test_what_cannot_be_drawn_shows_a_notice_naming_the_file_and_the_reason(prefix, tmp_path, name, content, notice):
     path = tmp_path / name

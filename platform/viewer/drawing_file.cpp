@@ -39,7 +39,7 @@ Kind KindOf(std::string_view head)
         return Kind::Dwf;
     if (head.starts_with("AC10"))
         return Kind::Dwg;
-    if (head.starts_with("AutoCAD Binary DXF\r\n\x1a"))
+    if (head.starts_with(kBinaryDxfSentinel))
         return Kind::Dxf;
     const std::vector<std::string_view> lines = FirstLines(head, 2);
     if (lines.empty())

@@ -1,12 +1,14 @@
 #include "platform/viewer/dxf_drawing.h"
 
 #include <cpl_error.h>
+#include <cpl_vsi.h>
 #include <gdal_priv.h>
 #include <ogr_featurestyle.h>
 #include <ogrsf_frmts.h>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace viewer {
 namespace {
@@ -106,10 +108,37 @@ void Geometry(const OGRGeometry& geometry, const Style& style, Drawing& drawing)
     }
 }
 
+// GDAL's reader of text DXF never comes back from a CR followed by a NUL byte
+// or by the end of the file; neither belongs in a text DXF, which is refused.
+bool StallsGdal(const std::string& path)
+{
+    VSILFILE* file = VSIFOpenL(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::vector<char> chunk(1 << 16);
+    bool binary = false, stalls = false, endsInCr = false;
+    for (bool first = true; !binary && !stalls; first = false) {
+        const std::size_t n = VSIFReadL(chunk.data(), 1, chunk.size(), file);
+        if (n == 0) {
+            stalls = endsInCr;
+            break;
+        }
+        const std::string_view bytes(chunk.data(), n);
+        binary = first && bytes.starts_with(kBinaryDxfSentinel);
+        stalls = !binary && ((endsInCr && bytes[0] == '\0') ||
+                             bytes.find(std::string_view("\r\0", 2)) != std::string_view::npos);
+        endsInCr = bytes.back() == '\r';
+    }
+    VSIFCloseL(file);
+    return stalls;
+}
+
 }  // namespace
 
 bool ReadDxfDrawing(const std::string& hostPath, Drawing& drawing)
 {
+    if (StallsGdal(hostPath))
+        return false;
     static const bool registered = (GDALAllRegister(), true);
     (void)registered;
     // GDAL's complaints about the file are not the user's: a drawing that

@@ -5,10 +5,15 @@
 #include "platform/viewer/drawing.h"
 
 #include <string>
+#include <string_view>
 
 namespace viewer {
 
-// False when GDAL's DXF driver cannot read the file (a host path).
+// How a binary DXF starts, its NUL included; any other DXF is text.
+inline constexpr std::string_view kBinaryDxfSentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
+
+// False when GDAL's DXF driver cannot read the file (a host path, or one of
+// GDAL's virtual files).
 bool ReadDxfDrawing(const std::string& hostPath, Drawing& drawing);
 
 }  // namespace viewer

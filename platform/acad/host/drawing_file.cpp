@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 namespace acad {
 namespace {
@@ -35,6 +34,11 @@ std::optional<DrawingTables> ReadDrawingTables(const std::string& path, std::str
         error = "cannot be read";
         return std::nullopt;
     }
+    return ReadDrawingTables(file, error);
+}
+
+std::optional<DrawingTables> ReadDrawingTables(std::istream& file, std::string& error)
+{
     DrawingTables tables;
     std::string codeLine, value, section, record;
     bool sawSection = false, named = false;
