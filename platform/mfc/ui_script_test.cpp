@@ -87,7 +87,7 @@ TEST(UiScriptDeathTest, AMalformedScriptEndsTheProgramWithCode3)
     setenv("PARCELIO_UI_SCRIPT", path.c_str(), 1);
     EXPECT_EXIT(StartUiHookFromEnvironment(), ::testing::ExitedWithCode(kUiScriptFailure),
                 "PARCELIO_UI_SCRIPT line 2: unknown step 'clik'");
-    for (const std::string missing : {path.string() + ".missing", ::testing::TempDir()}) {
+    for (const std::string& missing : {path.string() + ".missing", ::testing::TempDir()}) {
         setenv("PARCELIO_UI_SCRIPT", missing.c_str(), 1);
         EXPECT_EXIT(StartUiHookFromEnvironment(), ::testing::ExitedWithCode(kUiScriptFailure), "cannot read");
     }
