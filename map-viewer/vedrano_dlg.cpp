@@ -23,10 +23,6 @@ BOOL CVedranoDlg::OnInitDialog()
 
 void CVedranoDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout;
-        dlgAbout.DoModal();
-    } else {
+    if (!ShowAboutOnCommand<CAboutDlg>(nID))
         CDialog::OnSysCommand(nID, lParam);
-    }
 }

@@ -46,12 +46,8 @@ BOOL CTarandelDlg::OnInitDialog()
 
 void CTarandelDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout;
-        dlgAbout.DoModal();
-    } else {
+    if (!ShowAboutOnCommand<CAboutDlg>(nID))
         CDialog::OnSysCommand(nID, lParam);
-    }
 }
 
 void CTarandelDlg::OnAttributi()

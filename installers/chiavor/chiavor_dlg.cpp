@@ -52,12 +52,8 @@ BOOL CChiavorDlg::OnInitDialog()
 
 void CChiavorDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout;
-        dlgAbout.DoModal();
-    } else {
+    if (!ShowAboutOnCommand<CAboutDlg>(nID))
         CDialog::OnSysCommand(nID, lParam);
-    }
 }
 
 // "OK": one install into the selected product; the user may go on with another.

@@ -39,12 +39,8 @@ BOOL CLodestrelDlg::OnInitDialog()
 
 void CLodestrelDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout;
-        dlgAbout.DoModal();
-    } else {
+    if (!ShowAboutOnCommand<CAboutDlg>(nID))
         CDialog::OnSysCommand(nID, lParam);
-    }
 }
 
 // "AVANTI": the install, at most once; the program ends with the dialog.
