@@ -1,6 +1,6 @@
 #include "installers/shared/loader_block.h"
 
-#include "platform/win/ascii_case.h"
+#include "platform/win/name_case.h"
 #include "platform/win/paths.h"
 #include "platform/win/text_file.h"
 

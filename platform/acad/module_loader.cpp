@@ -1,7 +1,7 @@
 #include "platform/acad/module_loader.h"
 
 #include "platform/acad/host_state.h"
-#include "platform/win/ascii_case.h"
+#include "platform/win/name_case.h"
 
 #include <dlfcn.h>
 
