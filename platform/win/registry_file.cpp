@@ -130,8 +130,8 @@ struct DataForm {
 };
 
 // How a value's data is written, as Wine reads it: '"' or 'str:"' a REG_SZ
-// string, 'str(N):"' a string of type N (hex), "hex:" the bytes of a REG_BINARY,
-// "hex(N):" the bytes of type N. The data is left at the string's opening
+// string, 'str(N):"' a string of type N (N in hex), "hex:" the bytes of a
+// REG_BINARY, "hex(N):" the bytes of type N. The data is left at the string's opening
 // quote or at the first byte.
 std::optional<DataForm> FormOf(std::string_view& data)
 {
@@ -159,8 +159,8 @@ std::optional<DataForm> FormOf(std::string_view& data)
     return DataForm{type, hex};
 }
 
-// Appends the bytes "hh,hh,..." of one line of a hex value. A '\\' after the
-// last byte carries the value on to the next line. False for anything else.
+// Appends the bytes "hh,hh,..." of one line of a hex value. A backslash after
+// the last byte carries the value on to the next line. False for anything else.
 bool HexBytes(std::string_view line, std::string& bytes, bool& continued)
 {
     continued = false;
