@@ -5,7 +5,10 @@
 #include "autocad-plugin/module_resources.h"
 #include "platform/acad/doc_manager.h"
 #include "platform/acad/host_calls.h"
+#include "platform/acad/module_resource_folder.h"
 #include "platform/acad/rx_registry.h"
+
+extern "C" const char parcelioResourceFolder[] = ESPORVO_RESOURCE_FOLDER;
 
 namespace {
 

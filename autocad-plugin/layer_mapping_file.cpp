@@ -48,7 +48,8 @@ MappingTexts ReadLayerMapping(win::TextFile& file)
         bool ended = !piece.empty() && piece.back() == '\n';
         if (ended)
             piece.pop_back();
-        text = FromLatin1(piece);
+        // The box and the symbol take the text up to a NUL, and so is it saved again.
+        text = FromLatin1(piece.substr(0, piece.find('\0')));
         while (!ended && file.ReadLine(piece, kLineChars))
             ended = piece.back() == '\n';
     }

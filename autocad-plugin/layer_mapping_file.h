@@ -12,7 +12,8 @@ using MappingTexts = std::array<std::wstring, kMappingLines>;
 
 // The file's lines, each up to its line end and at most 99 characters; the
 // rest of a longer line is passed over, so that the following lines keep
-// their places. Lines the file lacks (or the whole file) come back empty.
+// their places. A line's text ends at a NUL byte, as the platform's strings
+// end. Lines the file lacks (or the whole file) come back empty.
 MappingTexts ReadLayerMapping();
 // The same from a file already open.
 MappingTexts ReadLayerMapping(win::TextFile& file);

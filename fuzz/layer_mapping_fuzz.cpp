@@ -1,6 +1,6 @@
 // Feeds any bytes to the plug-in's layer mapping reader as the file's content.
-// Every text must be its own line's first 99 characters, whatever the lines'
-// lengths, ends and bytes, so that no line takes another's place.
+// Every text must be its own line's first 99 characters, up to a NUL byte,
+// whatever the lines' lengths, ends and bytes, so that no line takes another's place.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             start = end == std::string::npos ? text.size() : end + 1;
         }
         line = line.substr(0, 99);
+        line = line.substr(0, line.find('\0'));
         Require(read.size() == line.size());
         for (std::size_t i = 0; i < line.size(); ++i)
             Require(read[i] == static_cast<wchar_t>(static_cast<unsigned char>(line[i])));

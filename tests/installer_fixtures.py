@@ -16,12 +16,35 @@ def escaped(text):
     return text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
 
 
+class WineData(str):
+    """A value's data exactly as system.reg holds it after the '=': 'dword:00000001', 'str(2):"..."'."""
+
+
+def wine_hex(name, value_type, data):
+    """The data of a value that Wine saves as bytes ("hex(1):43,00,..."), wrapped
+    over lines where Wine's saver wraps it, for a value of that name."""
+    text = "hex:" if value_type == 3 else f"hex({value_type:x}):"
+    count = len(escaped(name)) + 3 + len(text)
+    for i, byte in enumerate(data):
+        text += f"{byte:02x}"
+        count += 2
+        if i < len(data) - 1:
+            text += ","
+            count += 1
+            if count > 76:
+                text += "\\\n  "
+                count = 2
+    return WineData(text)
+
+
 def write_registry(prefix, keys, arch="win64"):
-    """system.reg holding the keys, in order: (path, {name: value}) pairs."""
+    """system.reg holding the keys, in order: (path, {name: value}) pairs; a
+    value is a text, or WineData written as it stands."""
     lines = ["WINE REGISTRY Version 2", ";; All keys relative to \\\\Machine", "", f"#arch={arch}", ""]
     for path, values in keys:
         lines.append(f"[{escaped(path)}] 1734393600")
-        lines += [f'"{escaped(name)}"="{escaped(value)}"' for name, value in values.items()]
+        lines += [f'"{escaped(name)}"=' + (value if isinstance(value, WineData) else f'"{escaped(value)}"')
+                  for name, value in values.items()]
         lines.append("")
     (Path(prefix) / "system.reg").write_text("\n".join(lines))
 

@@ -5,8 +5,8 @@ import time
 
 import pytest
 
-from installer_fixtures import (ALREADY_THERE, AUTOCAD_32, AUTOCAD_64, INSTALLATION_KEY, NO_PRODUCT, acad_prefix,
-                                files_under, on_c, product, startup_file, write_registry)
+from installer_fixtures import (ALREADY_THERE, AUTOCAD_32, AUTOCAD_64, INSTALLATION_KEY, NO_PRODUCT, WineData,
+                                acad_prefix, files_under, on_c, product, startup_file, write_registry)
 from parcelio_run import SCRIPT_FAILURE, make_prefix, png_size, product_dir, run_program
 
 MAKER_PAGE = "https://www.brenvold.it"
@@ -86,10 +86,15 @@ def test_a_folder_ending_in_a_backslash_is_used_as_it_is(tmp_path):
                                       'controllo:\\nC:\\Par"celio\\nNessun file è stato scritto !!!'),
     ([installation("C:\\Parcelio\n(command)")], None),
     ([installation("C:\\" + "P" * 108)], None),   # its path file would take 128 characters
-], ids=["no key", "no value", "empty value", "double quote", "line end", "too long"])
+    ([installation("Parcelio")], "\\nIl valore parceliopath del registro non è una cartella su un'unità "
+                                 "(C:\\...):\\nParcelio\\nNessun file è stato scritto !!!"),
+    ([installation("C:\\Łódź")], "\\nLa cartella di Parcelio nel registro contiene caratteri che AutoCAD non può "
+                                 "leggere (codifica Windows-1252):\\nC:\\Łódź\\nNessun file è stato scritto !!!"),
+], ids=["no key", "no value", "empty value", "double quote", "line end", "too long", "no drive",
+        "beyond the code page"])
 def test_a_product_folder_that_is_missing_or_unfit_writes_nothing(tmp_path, extra, message):
     prefix = acad_prefix(tmp_path / "prefix", [FIRST], extra)
-    for folder in ("Parcelio", 'Par"celio', "P" * 108):
+    for folder in ("Parcelio", 'Par"celio', "P" * 108, "Łódź"):
         on_c(prefix, "C:\\" + folder).mkdir(exist_ok=True)
     before = files_under(prefix)
     run = run_program("chiavor", prefix, ["click 1007", "answer OK"])
@@ -99,6 +104,20 @@ def test_a_product_folder_that_is_missing_or_unfit_writes_nothing(tmp_path, extr
         assert shown == message
     assert "Nessun file è stato scritto" in shown or "non trovata" in shown
     assert files_under(prefix) == before
+
+
+@pytest.mark.parametrize("parceliopath, folder, lisp_folder", [
+    ("C:\\Città\\Parcelio", "C:\\Città\\Parcelio", b"C:/Citt\xe0/Parcelio/"),
+    ("C:\\Prezzi €", "C:\\Prezzi €", b"C:/Prezzi \x80/"),
+    (WineData('"C:\\\\Parcelio\\0\\0\\0"'), "C:\\Parcelio", b"C:/Parcelio/"),   # Wine's REG_SZ holding NULs
+], ids=["accented letter", "euro sign", "NULs"])
+def test_both_files_hold_the_folder_in_the_windows_code_page(tmp_path, parceliopath, folder, lisp_folder):
+    prefix = acad_prefix(tmp_path / "prefix", [FIRST], [installation(parceliopath)])
+    on_c(prefix, folder).mkdir(parents=True, exist_ok=True)
+    run = run_program("chiavor", prefix, ["click 1007"])
+    assert run.message_boxes() == []
+    assert (on_c(prefix, folder) / "parceliopath.ini").read_bytes() == lisp_folder
+    assert startup_file(prefix, location(FIRST)).read_bytes() == CREATE_FORM.replace(b"C:/Parcelio/", lisp_folder)
 
 
 def test_a_start_up_path_beyond_127_characters_writes_nothing(tmp_path):

@@ -1,6 +1,8 @@
 """Esporvo, the AutoCAD plug-in, loaded into acad-host and driven as the AutoLISP
 application and a user would drive it."""
 
+import shutil
+
 import ezdxf
 import pytest
 from ezdxf.lldxf.tagger import ascii_tags_loader
@@ -62,6 +64,18 @@ def test_every_drawing_has_the_functions_until_it_is_closed_or_the_module_unload
     assert run.echo == ["nil", f'"{MODULE}"', '("esporvo.so")', '"esporvo.so"', "nil",
                         "; error: no function definition: VISCXF",
                         "; error: no function definition: CXFPARAM"]
+
+
+@pytest.mark.parametrize("file_name", ["Esporvo.so", "esporvo-1.0.so", "plugin.arx"])
+def test_a_renamed_module_finds_its_own_dialogs_and_unloads_by_its_name_alone(prefix, tmp_path, file_name):
+    module = tmp_path / file_name
+    shutil.copy(MODULE, module)
+    name = module.stem.upper()
+    run = host(prefix, [f'(arxload "{module}")', "(cxfparam)", "!esegui", f'(arxunload "{name}")', "(arx)"],
+               ["dump 237", "click 2"])
+    assert run.returncode == 0, run.stderr
+    assert run.dumped(237) == ["Drawing1"]
+    assert run.echo == [f'"{module}"', '"0"', f'"{name}"', "nil"]
 
 
 def test_the_host_reports_what_it_cannot_read_and_a_bad_drawing_ends_it(prefix, tmp_path):
@@ -128,6 +142,7 @@ def saved_texts():
     lines = [f"Layer {n}".encode() for n in range(1, 32)]
     lines[0] = "Particelle à".encode("latin-1")
     lines[4] = b"F" * 120          # longer than a read takes
+    lines[5] = b"ab\0cd"           # a text ends at a NUL
     return lines
 
 
@@ -144,6 +159,7 @@ def test_converti_saves_the_file_and_sets_every_symbol_then_the_dialog_reopens_o
 
     expected = saved_texts()
     expected[4] = b"F" * 99
+    expected[5] = b"ab"
     expected[1] = b"Acque nuove"
     expected[2] = b"0"
     expected[30] = b"Linea ?"

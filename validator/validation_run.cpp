@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/win/ascii_case.h"
+#include "platform/win/name_case.h"
 #include "platform/win/folders.h"
 #include "validator/cxf_validator.h"
 #include "validator/number_text.h"

@@ -1,18 +1,18 @@
 #include "installers/chiavor/chiavor_install.h"
 
 #include "installers/shared/characters.h"
-#include "platform/win/paths.h"
+#include "installers/shared/registry_folder.h"
+#include "platform/win/code_page.h"
 #include "platform/win/registry.h"
 #include "platform/win/system_error.h"
 #include "platform/win/text_file.h"
-
-#include <filesystem>
 
 namespace chiavor {
 namespace {
 
 constexpr const char* kInstallationKey = "SOFTWARE\\Wow6432Node\\Brenvold\\Parcelio";
 constexpr std::size_t kMaxPathChars = 127;   // every path buffer of the program
+constexpr const char* kNothingWritten = "\nNessun file è stato scritto !!!";
 
 // The folder, read from the registry: empty with the error when it is not there.
 long ProductFolder(std::string& folder)
@@ -21,8 +21,6 @@ long ProductFolder(std::string& folder)
     long error = key.Open(kInstallationKey, win::RegistryView::Bits64, win::RegistryAccess::Read);
     if (!error)
         error = key.QueryStringValue("parceliopath", folder);
-    if (!error && folder.empty())
-        error = win::ERROR_FILE_NOT_FOUND;
     return error;
 }
 
@@ -37,25 +35,7 @@ bool FitsInLispString(std::string_view folder)
     return true;
 }
 
-// Exactly the LISP folder, without a line end; a failed write leaves no file.
-bool WritePathFile(const std::string& pathFile, std::string_view lispFolder)
-{
-    win::TextFile file;
-    if (!file.Open(pathFile, win::TextFile::Mode::Write))
-        return false;
-    file.Write(lispFolder);
-    if (file.Close())
-        return true;
-    std::error_code error;
-    std::filesystem::remove(win::ResolvePath(pathFile), error);
-    return false;
-}
-
-}  // namespace
-
-const installers::DiscoveryRules kDiscovery{"Software\\AutoDesk\\AutoCAD", win::RegistryView::Bits64,
-                                            win::RegistryAccess::Read, true, std::nullopt};
-
+// The product folder with '/' for every '\' and one '/' appended.
 std::string LispFolder(std::string_view productFolder)
 {
     std::string lisp(productFolder);
@@ -65,6 +45,7 @@ std::string LispFolder(std::string_view productFolder)
     return lisp + '/';
 }
 
+// The loader block that sets cxfpath to the LISP folder, given in the code page.
 installers::LoaderBlock Block(std::string_view lispFolder)
 {
     constexpr const char* kHeader = ";CX **PROCEDURA DI CARICAMENTO AUTOMATICO DEL MENU DI Parcelio**";
@@ -72,6 +53,38 @@ installers::LoaderBlock Block(std::string_view lispFolder)
     return {installers::LoaderBlockLines(kHeader, setq, "(load (strcat cxfpath \"Avviello.vlx\"))"),
             installers::LoaderBlockLines(kHeader, setq, "(load (strcat cxfpath \"avviello.vlx\"))")};
 }
+
+// Exactly the LISP folder, without a line end, put in place whole.
+bool WritePathFile(const std::string& pathFile, std::string_view lispFolder)
+{
+    win::TextFile file;
+    if (!file.Open(pathFile, win::TextFile::Mode::Replace))
+        return false;
+    file.Write(lispFolder);
+    return file.Close();
+}
+
+// Why the folders cannot be used, before anything is written; empty when they can.
+std::string Unfit(const std::string& folder, std::string_view acadLocation)
+{
+    if (!FitsInLispString(folder))
+        return "\nLa cartella di Parcelio nel registro contiene virgolette o caratteri di controllo:\n" + folder +
+               kNothingWritten;
+    for (std::string fault : {installers::RegistryFolderFault("parceliopath", folder),
+                              installers::RegistryFolderFault("AcadLocation", acadLocation)})
+        if (!fault.empty())
+            return fault;
+    // AutoCAD reads the files in the code page: a character it lacks would name another folder.
+    if (!win::ToCodePage(folder))
+        return "\nLa cartella di Parcelio nel registro contiene caratteri che AutoCAD non può leggere "
+               "(codifica Windows-1252):\n" + folder + kNothingWritten;
+    return {};
+}
+
+}  // namespace
+
+const installers::DiscoveryRules kDiscovery{"Software\\AutoDesk\\AutoCAD", win::RegistryView::Bits64,
+                                            win::RegistryAccess::Read, true, std::nullopt};
 
 std::string Install(std::string_view acadLocation)
 {
@@ -82,18 +95,18 @@ std::string Install(std::string_view acadLocation)
                    ", valore parceliopath) !!!";
         return win::SystemErrorText(error);
     }
-    if (!FitsInLispString(folder))
-        return "\nLa cartella di Parcelio nel registro contiene virgolette o caratteri di controllo:\n" + folder +
-               "\nNessun file è stato scritto !!!";
+    if (std::string fault = Unfit(folder, acadLocation); !fault.empty())
+        return fault;
     const std::string lispFolder = LispFolder(folder);
     const std::string pathFile = folder + "\\parceliopath.ini";
     const std::string startupFile = std::string(acadLocation) + "\\support\\acaddoc.lsp";
     for (const std::string& path : {lispFolder, pathFile, startupFile})
         if (installers::CharacterCount(path) > kMaxPathChars)
-            return "\nPercorso troppo lungo:\n" + path + "\nNessun file è stato scritto !!!";
-    if (!WritePathFile(pathFile, lispFolder))
+            return "\nPercorso troppo lungo:\n" + path + kNothingWritten;
+    const std::string lispBytes = *win::ToCodePage(lispFolder);
+    if (!WritePathFile(pathFile, lispBytes))
         return "\nImpossibile scrivere il file\n" + pathFile + " !!!";
-    return installers::OutcomeMessage(installers::AddLoaderBlock(startupFile, Block(lispFolder)), startupFile);
+    return installers::OutcomeMessage(installers::AddLoaderBlock(startupFile, Block(lispBytes)), startupFile);
 }
 
 }  // namespace chiavor

@@ -48,9 +48,7 @@ void CLodestrelDlg::OnOK()
 {
     const int row = m_listProducts.GetCurSel();
     if (m_ready == 1 && row >= 0 && static_cast<std::size_t>(row) < m_locations.size()) {
-        const std::string startupFile = m_locations[row] + "\\support\\acaddoc.lsp";
-        const std::string message =
-            installers::OutcomeMessage(installers::AddLoaderBlock(startupFile, lodestrel::Block()), startupFile);
+        const std::string message = lodestrel::Install(m_locations[row]);
         if (!message.empty())
             AfxMessageBox(message);
     }

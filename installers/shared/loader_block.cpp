@@ -1,6 +1,6 @@
 #include "installers/shared/loader_block.h"
 
-#include "platform/win/ascii_case.h"
+#include "platform/win/name_case.h"
 #include "platform/win/paths.h"
 #include "platform/win/text_file.h"
 
@@ -37,14 +37,12 @@ Marker FindMarker(std::string_view path)
     return found ? Marker::Present : Marker::Absent;
 }
 
-// Appends in text mode; a new file is made by the same open, so that a file
-// that has appeared meanwhile is added to rather than emptied. What a failed
-// write leaves is taken back.
-bool Append(std::string_view path, std::string_view text, bool isNew)
+// Appends in text mode; what a failed write leaves is taken back.
+bool Append(std::string_view path, std::string_view text)
 {
     const std::filesystem::path host = win::ResolvePath(path);
     std::error_code error;
-    const std::uintmax_t oldSize = isNew ? 0 : std::filesystem::file_size(host, error);
+    const std::uintmax_t oldSize = std::filesystem::file_size(host, error);
     if (error)
         return false;
     TextFile file;
@@ -53,11 +51,18 @@ bool Append(std::string_view path, std::string_view text, bool isNew)
     file.Write(text);
     if (file.Close())
         return true;
-    if (isNew)
-        std::filesystem::remove(host, error);
-    else
-        std::filesystem::resize_file(host, oldSize, error);
+    std::filesystem::resize_file(host, oldSize, error);
     return false;
+}
+
+// A new file goes into place whole, or not at all.
+bool Create(std::string_view path, std::string_view text)
+{
+    TextFile file;
+    if (!file.Open(path, TextFile::Mode::Replace))
+        return false;
+    file.Write(text);
+    return file.Close();
 }
 
 }  // namespace
@@ -78,9 +83,9 @@ InstallOutcome AddLoaderBlock(std::string_view startupFile, const LoaderBlock& b
     case Marker::Present: return InstallOutcome::AlreadyPresent;
     case Marker::Unreadable: return InstallOutcome::Unreadable;
     case Marker::Absent:
-        return Append(startupFile, block.appendForm, false) ? InstallOutcome::Appended : InstallOutcome::NotAppended;
+        return Append(startupFile, block.appendForm) ? InstallOutcome::Appended : InstallOutcome::NotAppended;
     case Marker::NoFile:
-        return Append(startupFile, block.createForm, true) ? InstallOutcome::Created : InstallOutcome::NotCreated;
+        return Create(startupFile, block.createForm) ? InstallOutcome::Created : InstallOutcome::NotCreated;
     }
     return InstallOutcome::Unreadable;
 }

@@ -9,7 +9,8 @@
 
 namespace installers {
 
-// Each form as text with '\n' line ends; the file's text mode writes CR LF.
+// Each form as the bytes of the Windows code page (1252), in which AutoCAD
+// reads the file, with '\n' line ends; the file's text mode writes CR LF.
 struct LoaderBlock {
     std::string appendForm;   // added to an existing start-up file
     std::string createForm;   // the whole of a new one
@@ -32,8 +33,8 @@ enum class InstallOutcome {
 };
 
 // The marker test on the start-up file at the Windows path, then the append
-// form, or the create form when there is no such file. A write that fails
-// leaves the file as it was (or no file).
+// form, or the create form when there is no such file, which is put in place
+// whole. A write that fails leaves the file as it was (or no file).
 InstallOutcome AddLoaderBlock(std::string_view startupFile, const LoaderBlock& block);
 
 // What the user is told; empty when the block was written.

@@ -97,7 +97,7 @@ TEST_F(LoaderBlockTest, AFailedWriteIsTakenBack)
 
     MakeFolder("new/support");
     EXPECT_EQ(withSizeLimit(10, "c:\\new\\support\\acaddoc.lsp"), InstallOutcome::NotCreated);
-    EXPECT_FALSE(std::filesystem::exists(OnC("new/support/acaddoc.lsp")));
+    EXPECT_TRUE(std::filesystem::is_empty(OnC("new/support")));   // nor anything half-written beside it
 }
 
 TEST(OutcomeMessageTest, NamesTheFileWhenNothingWasWritten)

@@ -1,7 +1,8 @@
 #include "platform/acad/module_loader.h"
 
 #include "platform/acad/host_state.h"
-#include "platform/win/ascii_case.h"
+#include "platform/acad/module_resource_folder.h"
+#include "platform/win/name_case.h"
 
 #include <dlfcn.h>
 
@@ -12,12 +13,23 @@ namespace {
 
 using DllMainFunction = BOOL (*)(HINSTANCE, DWORD, void*);
 
+// A loaded module by its file name, with or without its extension, as the
+// host's own command takes it.
 std::vector<std::unique_ptr<Module>>::iterator Find(std::string_view name)
 {
     auto& modules = TheHost().modules;
-    const std::string fileName = FileNameOf(name);
-    return std::find_if(modules.begin(), modules.end(),
-                        [&](const auto& module) { return win::EqualIgnoringCase(module->FileName(), fileName); });
+    const std::string wanted = FileNameOf(name);
+    return std::find_if(modules.begin(), modules.end(), [&](const auto& module) {
+        const std::string file = module->FileName();
+        return win::EqualIgnoringCase(file, wanted) || win::EqualIgnoringCase(file.substr(0, file.rfind('.')), wanted);
+    });
+}
+
+// The folder that the module's file names as its resources; none when it names none.
+std::string ResourceFolderOf(void* library)
+{
+    const auto* folder = static_cast<const char*>(dlsym(library, kResourceFolderExport));
+    return folder ? folder : "";
 }
 
 void CallLibraryEntry(Module& module, DWORD reason)
@@ -64,8 +76,7 @@ bool LoadModule(const std::string& path, std::string& error)
     auto module = std::make_unique<Module>();
     module->path = path;
     module->library = library;
-    const std::string stem = FileNameOf(path).substr(0, FileNameOf(path).rfind('.'));
-    module->instance = std::make_unique<mfc::ModuleInstance>(":/" + stem + "/");
+    module->instance = std::make_unique<mfc::ModuleInstance>(ResourceFolderOf(library));
     module->entry = entry;
     Module& loaded = *TheHost().modules.emplace_back(std::move(module));
     CallLibraryEntry(loaded, DLL_PROCESS_ATTACH);

@@ -1,7 +1,8 @@
 // The dynamic linker's loading and unloading of modules. A module is a shared
 // library exporting acrxEntryPoint and acrxGetApiVersion, and optionally its
 // library entry DllMain, which is called with its instance handle: the Qt
-// resource folder ":/NAME/" of its file NAME.so.
+// resource folder that the file itself names (module_resource_folder.h),
+// whatever the file is called.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ namespace acad {
 // the reason, for a module that cannot be loaded or is loaded already.
 bool LoadModule(const std::string& path, std::string& error);
 
-// NAME is the file name, with or without its folder. Only a module that
+// NAME is the file name, with or without its folder and its extension. Only a module that
 // declared itself unloadable: message 4 for every open drawing, message 2,
 // library exit.
 bool UnloadModule(std::string_view name, std::string& error);

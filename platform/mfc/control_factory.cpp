@@ -7,6 +7,7 @@
 #include "platform/mfc/list_box.h"
 #include "platform/mfc/list_styles.h"
 #include "platform/mfc/resources.h"
+#include "platform/mfc/simple_combo_widget.h"
 #include "platform/mfc/simple_controls.h"
 #include "platform/mfc/text_edge.h"
 #include "platform/mfc/window_text.h"
@@ -122,10 +123,13 @@ void FitWholeRows(QListWidget& list)
     list.resize(list.width(), rows * row + frame);
 }
 
+// The edit field takes what is typed as it is: the platform completes nothing.
 Made MakeComboBox(QWidget& dialog, const ControlTemplate& control)
 {
-    auto* combo = new QComboBox(&dialog);
+    auto* combo = control.Has("simple") ? new SimpleComboWidget(&dialog) : new QComboBox(&dialog);
     combo->setEditable(!control.Has("dropdownlist"));
+    if (combo->isEditable())
+        combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     if (control.Has("sort"))
         MarkSorted(*combo);

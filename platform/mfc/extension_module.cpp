@@ -37,7 +37,7 @@ const ResourceSet& ModuleInstance::Resources() const
     if (this == &TheModules().program)
         return AppResources();
     if (!set_)
-        set_ = LoadResourceSet(folder_);
+        set_ = folder_.empty() ? ResourceSet{} : LoadResourceSet(folder_);
     return *set_;
 }
 

@@ -14,7 +14,8 @@ namespace mfc {
 
 class ModuleInstance {
 public:
-    // folder: ":/name/", holding the module's "resources.rc".
+    // folder: ":/name/", holding the module's "resources.rc"; empty for a
+    // module without resources.
     explicit ModuleInstance(std::string folder) : folder_(std::move(folder)) {}
     ModuleInstance(const ModuleInstance&) = delete;
     ModuleInstance& operator=(const ModuleInstance&) = delete;

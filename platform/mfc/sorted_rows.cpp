@@ -1,6 +1,6 @@
 #include "platform/mfc/sorted_rows.h"
 
-#include "platform/win/ascii_case.h"
+#include "platform/win/name_case.h"
 
 #include <algorithm>
 

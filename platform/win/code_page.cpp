@@ -1,5 +1,7 @@
 #include "platform/win/code_page.h"
 
+#include "platform/win/utf8.h"
+
 #include <array>
 
 namespace win {
@@ -21,28 +23,6 @@ std::optional<char> ByteFor(char32_t c)
         if (kHighControls[i] == c)
             return static_cast<char>(0x80 + i);
     return std::nullopt;
-}
-
-// The next character of UTF-8 text; nothing for a malformed sequence.
-std::optional<char32_t> NextCharacter(std::string_view& text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-    if (length == 0 || text.size() < length)
-        return std::nullopt;
-    constexpr char32_t kLeadMasks[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t c = lead & kLeadMasks[length];
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        c = (c << 6) | (next & 0x3F);
-    }
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return std::nullopt;
-    text.remove_prefix(length);
-    return c;
 }
 
 }  // namespace

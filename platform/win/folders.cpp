@@ -1,6 +1,6 @@
 #include "platform/win/folders.h"
 
-#include "platform/win/ascii_case.h"
+#include "platform/win/name_case.h"
 #include "platform/win/paths.h"
 #include "platform/win/wildcard.h"
 

@@ -37,6 +37,9 @@ TEST_F(FoldersTest, FindsNamesWithoutRegardToCaseAsStored)
               (Rows{{"A.CXF", false}, {"Old.Cxf", true}, {"b.cxf", false}, {"b.cxf.bak", false},
                     {"notes.txt", false}}));
     EXPECT_EQ(Found("c:\\parcelio\\fromconvert\\B*C*F"), (Rows{{"b.cxf", false}}));
+    MakeFile("Parcelio/FromConvert/Citt\xC3\xA0.cxf");   // every letter folds, '?' takes one character
+    EXPECT_EQ(Found("c:\\parcelio\\fromconvert\\CITT\xC3\x80.CXF"), (Rows{{"Citt\xC3\xA0.cxf", false}}));
+    EXPECT_EQ(Found("c:\\parcelio\\fromconvert\\citt?.cxf"), (Rows{{"Citt\xC3\xA0.cxf", false}}));
 }
 
 TEST_F(FoldersTest, ListsInUpperCaseOrderByteByByteWhateverTheFolderOrder)

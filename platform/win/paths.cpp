@@ -1,6 +1,6 @@
 #include "platform/win/paths.h"
 
-#include "platform/win/ascii_case.h"
+#include "platform/win/name_case.h"
 
 #include <dirent.h>
 #include <pwd.h>
@@ -59,8 +59,9 @@ bool FindStoredName(const std::string& folder, std::string_view name, std::strin
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
     if (!dir)
         return false;
+    const std::u32string folded = FoldCase(name);
     while (const dirent* entry = readdir(dir.get())) {
-        if (EqualIgnoringCase(entry->d_name, name)) {
+        if (FoldCase(entry->d_name) == folded) {
             stored = entry->d_name;
             return true;
         }
@@ -113,6 +114,8 @@ std::string PrefixDir()
 
 std::string ResolvePath(std::string_view windowsPath)
 {
+    if (windowsPath.find('\0') != std::string_view::npos)
+        return {};
     Start start = StartOf(windowsPath);
     std::string resolved = std::move(start.folder);
     std::size_t pos = start.skip;

@@ -1,6 +1,7 @@
 #include "platform/win/paths.h"
 
 #include "platform/win/test_prefix.h"
+#include "platform/win/text_file.h"
 
 #include <unistd.h>
 
@@ -35,6 +36,27 @@ TEST_F(PathsTest, ResolvesEveryComponentWithoutRegardToCase)
     };
     for (const auto& [windows, host] : cases)
         EXPECT_EQ(ResolvePath(windows), host) << windows;
+}
+
+TEST_F(PathsTest, MatchesEveryLetterWithoutRegardToCase)
+{
+    MakeFile("Program Files (x86)/Autodesk/Citt\xC3\xA0/support/acaddoc.lsp");
+    EXPECT_EQ(ResolvePath("C:\\PROGRAM FILES (X86)\\AUTODESK\\CITT\xC3\x80\\SUPPORT\\ACADDOC.LSP"),
+              OnC("Program Files (x86)/Autodesk/Citt\xC3\xA0/support/acaddoc.lsp"));
+}
+
+TEST_F(PathsTest, APathHoldingANulNamesNoFile)
+{
+    MakeFolder("C");
+    const std::string withNul("C:\\C\\acaddoc.lsp\0.bak", 21);   // cut at the NUL it would name acaddoc.lsp
+    EXPECT_EQ(ResolvePath(withNul), "");
+    EXPECT_EQ(ResolvePath(std::string("c\0d", 3)), "");
+    for (TextFile::Mode mode : {TextFile::Mode::Write, TextFile::Mode::Append, TextFile::Mode::Replace}) {
+        TextFile file;
+        EXPECT_FALSE(file.Open(withNul, mode));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(OnC("C")));
+    EXPECT_FALSE(std::filesystem::exists(OnC("C/acaddoc.lsp")));
 }
 
 TEST_F(PathsTest, PrefersTheExactSpellingWhenSeveralMatch)

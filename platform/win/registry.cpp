@@ -1,6 +1,6 @@
 #include "platform/win/registry.h"
 
-#include "platform/win/ascii_case.h"
+#include "platform/win/name_case.h"
 #include "platform/win/paths.h"
 #include "platform/win/registry_file.h"
 #include "platform/win/system_error.h"
@@ -131,7 +131,7 @@ long RegistryKey::QueryStringValue(std::string_view name, std::string& value) co
     const RegistryValue* found = node_->FindValue(name);
     if (!found)
         return ERROR_FILE_NOT_FOUND;
-    if (!found->isString)
+    if (!found->isText)
         return ERROR_INVALID_DATA;
     value = found->text;
     return ERROR_SUCCESS;

@@ -33,8 +33,9 @@ public:
     // The name of the subkey at index, in the order of system.reg;
     // ERROR_NO_MORE_ITEMS past the last.
     long EnumKey(std::size_t index, std::string& name) const;
-    // A plain string value as UTF-8; ERROR_FILE_NOT_FOUND when there is none,
-    // ERROR_INVALID_DATA when it is of another type.
+    // A string value (REG_SZ, or REG_EXPAND_SZ unexpanded) as UTF-8, up to its
+    // first NUL; ERROR_FILE_NOT_FOUND when there is none, ERROR_INVALID_DATA
+    // when it is of another type.
     long QueryStringValue(std::string_view name, std::string& value) const;
 
 private:

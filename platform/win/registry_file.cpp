@@ -1,6 +1,9 @@
 #include "platform/win/registry_file.h"
 
-#include "platform/win/ascii_case.h"
+#include "platform/win/name_case.h"
+#include "platform/win/utf8.h"
+
+#include <charconv>
 
 namespace win {
 namespace {
@@ -8,33 +11,6 @@ namespace {
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
 // The platform nests keys no deeper; it also keeps a damaged file's tree shallow.
 constexpr std::size_t kMaxDepth = 512;
-
-std::string Folded(std::string_view name)
-{
-    std::string folded(name);
-    for (char& c : folded)
-        c = FoldAscii(c);
-    return folded;
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 int HexDigit(char c)
 {
@@ -138,23 +114,123 @@ bool StartsWith(std::string_view text, std::string_view prefix)
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// The value types that read as text: REG_SZ and REG_EXPAND_SZ (unexpanded).
+constexpr unsigned long kRegSz = 1;
+constexpr unsigned long kRegExpandSz = 2;
+constexpr unsigned long kRegBinary = 3;
+
+bool IsTextType(unsigned long type)
+{
+    return type == kRegSz || type == kRegExpandSz;
+}
+
+struct DataForm {
+    unsigned long type;
+    bool hex;   // bytes "hh,hh,..."; otherwise a quoted string
+};
+
+// How a value's data is written, as Wine reads it: '"' or 'str:"' a REG_SZ
+// string, 'str(N):"' a string of type N (N in hex), "hex:" the bytes of a
+// REG_BINARY, "hex(N):" the bytes of type N. The data is left at the string's opening
+// quote or at the first byte.
+std::optional<DataForm> FormOf(std::string_view& data)
+{
+    if (StartsWith(data, "\""))
+        return DataForm{kRegSz, false};
+    if (StartsWith(data, "str:\"")) {
+        data.remove_prefix(4);
+        return DataForm{kRegSz, false};
+    }
+    if (StartsWith(data, "hex:")) {
+        data.remove_prefix(4);
+        return DataForm{kRegBinary, true};
+    }
+    const bool hex = StartsWith(data, "hex(");
+    if (!hex && !StartsWith(data, "str("))
+        return std::nullopt;
+    unsigned long type = 0;
+    const char* end = data.data() + data.size();
+    const auto [typeEnd, error] = std::from_chars(data.data() + 4, end, type, 16);
+    if (error != std::errc() || end - typeEnd < 2 || typeEnd[0] != ')' || typeEnd[1] != ':')
+        return std::nullopt;
+    data.remove_prefix(static_cast<std::size_t>(typeEnd + 2 - data.data()));
+    if (!hex && !StartsWith(data, "\""))
+        return std::nullopt;
+    return DataForm{type, hex};
+}
+
+// Appends the bytes "hh,hh,..." of one line of a hex value. A backslash after
+// the last byte carries the value on to the next line. False for anything else.
+bool HexBytes(std::string_view line, std::string& bytes, bool& continued)
+{
+    continued = false;
+    std::size_t pos = 0;
+    const auto skipBlanks = [&] {
+        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t'))
+            ++pos;
+    };
+    for (;;) {
+        skipBlanks();
+        if (pos == line.size())
+            return true;
+        if (line[pos] == '\\') {
+            continued = true;
+            return true;
+        }
+        int byte = 0;
+        const std::size_t first = pos;
+        for (; pos < line.size() && HexDigit(line[pos]) >= 0; ++pos)
+            if ((byte = byte * 16 + HexDigit(line[pos])) > 0xFF)
+                return false;
+        if (pos == first)
+            return false;
+        bytes += static_cast<char>(byte);
+        skipBlanks();
+        if (pos < line.size() && line[pos] == ',')
+            ++pos;
+    }
+}
+
+// A string read as the platform reads one: up to its first NUL.
+void EndAtNul(std::string& text)
+{
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
+        text.resize(nul);
+}
+
+// UTF-16LE bytes as UTF-8 text, up to the first NUL; an odd last byte is no character.
+std::string TextOfUtf16(std::string_view bytes)
+{
+    std::string text;
+    Utf16Units units(text);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto unit = static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
+                                                static_cast<unsigned char>(bytes[i + 1]) << 8);
+        if (unit == 0)
+            break;
+        units.Unit(unit);
+    }
+    units.Flush();
+    return text;
+}
+
 }  // namespace
 
 const RegistryNode* RegistryNode::FindSubkey(std::string_view name) const
 {
-    auto found = subkeyIndex_.find(Folded(name));
+    auto found = subkeyIndex_.find(FoldCase(name));
     return found == subkeyIndex_.end() ? nullptr : subkeys_[found->second].get();
 }
 
 const RegistryValue* RegistryNode::FindValue(std::string_view name) const
 {
-    auto found = valueIndex_.find(Folded(name));
+    auto found = valueIndex_.find(FoldCase(name));
     return found == valueIndex_.end() ? nullptr : &values_[found->second];
 }
 
 RegistryNode& RegistryNode::Subkey(std::string_view name)
 {
-    auto [found, added] = subkeyIndex_.emplace(Folded(name), subkeys_.size());
+    auto [found, added] = subkeyIndex_.emplace(FoldCase(name), subkeys_.size());
     if (added)
         subkeys_.push_back(std::make_unique<RegistryNode>(std::string(name)));
     return *subkeys_[found->second];
@@ -162,7 +238,7 @@ RegistryNode& RegistryNode::Subkey(std::string_view name)
 
 void RegistryNode::SetValue(RegistryValue value)
 {
-    auto [found, added] = valueIndex_.emplace(Folded(value.name), values_.size());
+    auto [found, added] = valueIndex_.emplace(FoldCase(value.name), values_.size());
     if (added)
         values_.push_back(std::move(value));
     else
@@ -179,6 +255,10 @@ bool RegistryFileParser::Line(std::string_view line)
     }
     if (!tree_)
         return false;
+    if (hex_) {
+        HexLine(line);
+        return true;
+    }
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
         line.remove_prefix(1);
     if (line.empty() || line.front() == ';')
@@ -189,14 +269,14 @@ bool RegistryFileParser::Line(std::string_view line)
         Value(line);
     else if (!seenKey_ && StartsWith(line, "#arch="))
         tree_->win64 = line.substr(6) == "win64";
-    // Key options (#time=...), the continued lines of long binary values and
-    // anything unknown are passed over.
+    // Key options (#time=...) and anything unknown are passed over.
     return true;
 }
 
 std::optional<RegistryTree> RegistryFileParser::Finish()
 {
     key_ = nullptr;
+    hex_.reset();   // a value still waiting for its next line is lost, as Wine loses it
     return std::move(tree_);
 }
 
@@ -234,16 +314,41 @@ void RegistryFileParser::Value(std::string_view line)
         return;
     if (pos == line.size() || line[pos] != '=')
         return;
-    const std::string_view data = line.substr(pos + 1);
-    if (StartsWith(data, "\"")) {
-        pos = 1;
-        if (!Unescape(data, pos, '"', value.text))
-            return;
-        value.isString = true;
-    } else if (!StartsWith(data, "dword:") && !StartsWith(data, "hex:") && !StartsWith(data, "hex(") &&
-               !StartsWith(data, "str(")) {
+    std::string_view data = line.substr(pos + 1);
+    if (StartsWith(data, "dword:")) {
+        key_->SetValue(std::move(value));
         return;
     }
+    const std::optional<DataForm> form = FormOf(data);
+    if (!form)
+        return;
+    if (form->hex) {
+        hex_ = HexValue{std::move(value), form->type, {}};
+        HexLine(data);
+        return;
+    }
+    pos = 1;
+    if (!Unescape(data, pos, '"', value.text))
+        return;
+    value.isText = IsTextType(form->type);
+    EndAtNul(value.text);
+    key_->SetValue(std::move(value));
+}
+
+void RegistryFileParser::HexLine(std::string_view line)
+{
+    bool continued = false;
+    if (!HexBytes(line, hex_->bytes, continued)) {
+        hex_.reset();
+        return;
+    }
+    if (continued)
+        return;
+    RegistryValue value = std::move(hex_->value);
+    value.isText = IsTextType(hex_->type);
+    if (value.isText)
+        value.text = TextOfUtf16(hex_->bytes);
+    hex_.reset();
     key_->SetValue(std::move(value));
 }
 

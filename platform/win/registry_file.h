@@ -3,9 +3,12 @@
 //   WINE REGISTRY Version 2
 //   #arch=win64
 //   [Software\\AutoDesk\\AutoCAD\\R18.0] 1700000000
-//   "ProductName"="AutoCAD"        escapes as Wine writes them: \\ \" \n \xHHHH (one UTF-16 unit), ...
+//   "ProductName"="AutoCAD"         escapes as Wine writes them: \\ \" \n \0 \xHHHH (one UTF-16 unit), ...
 //   @="default value"
-//   "Count"=dword:00000001         dword:, hex:, str(N): are not plain strings
+//   "Path"=str(2):"%ProgramFiles%"  REG_EXPAND_SZ
+//   "Path"=hex(1):43,00,3a,00,\     a string's UTF-16LE bytes, where Wine cannot write
+//     5c,00                         it as one (no closing NUL, or no bytes at all)
+//   "Count"=dword:00000001          dword:, hex:, and hex(N) or str(N) of other types are not text
 #pragma once
 
 #include <memory>
@@ -19,8 +22,8 @@ namespace win {
 
 struct RegistryValue {
     std::string name;        // "" for the default value
-    bool isString = false;   // a plain string (REG_SZ)
-    std::string text;        // a string's characters, as UTF-8
+    bool isText = false;     // REG_SZ or REG_EXPAND_SZ, in any of the forms above
+    std::string text;        // its characters as UTF-8, up to the first NUL
 };
 
 class RegistryNode {
@@ -40,9 +43,9 @@ public:
 private:
     std::string name_;
     std::vector<std::unique_ptr<RegistryNode>> subkeys_;
-    std::unordered_map<std::string, std::size_t> subkeyIndex_;   // folded name -> position
+    std::unordered_map<std::u32string, std::size_t> subkeyIndex_;   // folded name -> position
     std::vector<RegistryValue> values_;
-    std::unordered_map<std::string, std::size_t> valueIndex_;
+    std::unordered_map<std::u32string, std::size_t> valueIndex_;
 };
 
 struct RegistryTree {
@@ -64,11 +67,19 @@ public:
 private:
     void Key(std::string_view line);
     void Value(std::string_view line);
+    void HexLine(std::string_view line);
+
+    struct HexValue {
+        RegistryValue value;
+        unsigned long type;
+        std::string bytes;   // so far
+    };
 
     std::optional<RegistryTree> tree_;
     bool first_ = true;
     RegistryNode* key_ = nullptr;   // where values go; null after a key that is not sound
     bool seenKey_ = false;
+    std::optional<HexValue> hex_;   // a hex value whose line ended with '\'
 };
 
 }  // namespace win

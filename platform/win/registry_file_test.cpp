@@ -73,12 +73,85 @@ TEST(RegistryFileTest, ReadsKeysInFileOrderAndTheirValues)
     EXPECT_EQ(two.FindValue("")->text, "default");
     const RegistryNode& alpha = Key(*tree, {"Software", "Alpha"});
     EXPECT_EQ(alpha.FindValue("Path")->text, "C:\\Program Files\\Alpha");
-    EXPECT_TRUE(alpha.FindValue("Path")->isString);
-    for (const char* typed : {"Count", "Blob", "Expand"}) {
+    EXPECT_TRUE(alpha.FindValue("Path")->isText);
+    for (const char* typed : {"Count", "Blob"}) {
         ASSERT_NE(alpha.FindValue(typed), nullptr) << typed;
-        EXPECT_FALSE(alpha.FindValue(typed)->isString) << typed;
+        EXPECT_FALSE(alpha.FindValue(typed)->isText) << typed;
     }
     EXPECT_EQ(Key(*tree, {"Software", "Zeta", "One"}).FindValue("Path")->text, "second");
+}
+
+// The forms in which Wine 8 saves a value. All but the two unterminated hex
+// strings were written by Wine's own reg.exe, which cannot make those (its
+// import adds the closing NUL); they follow the form of Wine's saver.
+TEST(RegistryFileTest, ReadsAStringInEveryFormWineSavesOneIn)
+{
+    struct Case {
+        const char* data;
+        std::optional<std::string> text;   // nothing: a value that is not text
+    };
+    const std::string location = "C:\\Program Files (x86)\\AutoCAD 2007";
+    const std::vector<Case> cases = {
+        {"\"C:\\\\Program Files (x86)\\\\AutoCAD 2007\\0\\0\\0\\0\\0\"", location},   // REG_SZ holding NULs
+        {"\"ab\\000123\"", "ab"},                                                  // a NUL before digits
+        {"str(2):\"C:\\\\Program Files\\\\%PROGRAMDIR%\"", "C:\\Program Files\\%PROGRAMDIR%"},
+        {"str:\"plain\"", "plain"},
+        // A REG_SZ without its closing NUL, carried over lines as Wine wraps them.
+        {"hex(1):43,00,3a,00,5c,00,50,00,72,00,6f,00,67,00,72,00,61,00,6d,\\\n"
+         "  00,20,00,46,00,69,00,6c,00,65,00,73,00,20,00,28,00,78,00,38,00,36,00,29,00,\\\n"
+         "  5c,00,41,00,75,00,74,00,6f,00,43,00,41,00,44,00,20,00,32,00,30,00,30,00,37,\\\n"
+         "  00",
+         location},
+        {"hex(2):25,00,41,00", "%A"},                                                // REG_EXPAND_SZ, unterminated
+        {"hex(1):43,00,3a,00,5c,00,41,00,00,00", "C:\\A"},
+        {"hex(1):", ""},                                                             // zero-length REG_SZ
+        {"hex(1):43,00,00,00,00", "C"},                                              // an odd length
+        {"hex(1):3d,d8,00,de", "\xF0\x9F\x98\x80"},                                 // a surrogate pair
+        {"str(7):\"C:\\\\AutoCAD\\0\"", std::nullopt},                               // REG_MULTI_SZ
+        {"hex(7):43,00,00,00,00,00", std::nullopt},
+        {"dword:00000001", std::nullopt},
+        {"hex:43,00,3a,00", std::nullopt},
+        {"hex(b):01,00,00,00,00,00,00,00", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto tree = ParseRegistryText(std::string("WINE REGISTRY Version 2\n[K]\n\"AcadLocation\"=") + c.data +
+                                            "\n\"After\"=\"next\"\n");
+        ASSERT_TRUE(tree);
+        const RegistryNode& key = Key(*tree, {"K"});
+        const RegistryValue* value = key.FindValue("acadlocation");
+        ASSERT_NE(value, nullptr) << c.data;
+        EXPECT_EQ(value->isText, c.text.has_value()) << c.data;
+        if (c.text) {
+            EXPECT_EQ(value->text, *c.text) << c.data;
+        }
+        EXPECT_EQ(key.FindValue("After")->text, "next") << c.data;
+    }
+}
+
+TEST(RegistryFileTest, ABrokenHexValueIsPassedOver)
+{
+    const auto tree = ParseRegistryText(
+        "WINE REGISTRY Version 2\n[K]\n"
+        "\"big\"=hex(1):100,00\n"
+        "\"junk\"=hex(1):41,00 x\n"
+        "\"badType\"=hex(z):41,00\n"
+        "\"cut\"=hex(1):41,00,\\\n"
+        "  zz\n"
+        "\"ok\"=\"1\"\n"
+        "\"last\"=hex(1):41,00,\\");
+    ASSERT_TRUE(tree);
+    const RegistryNode& key = Key(*tree, {"K"});
+    for (const char* name : {"big", "junk", "badType", "cut", "last"})
+        EXPECT_EQ(key.FindValue(name), nullptr) << name;
+    EXPECT_EQ(key.FindValue("ok")->text, "1");
+}
+
+TEST(RegistryFileTest, KeyAndValueNamesMatchWithoutRegardToCaseForEveryLetter)
+{
+    const auto tree = ParseRegistryText("WINE REGISTRY Version 2\n[Software\\\\Citt\\xe0]\n\"\\x00c8\"=\"1\"\n");
+    ASSERT_TRUE(tree);
+    const RegistryNode& key = Key(*tree, {"SOFTWARE", "CITT\xC3\x80"});
+    ASSERT_NE(key.FindValue("\xC3\xA8"), nullptr);
 }
 
 TEST(RegistryFileTest, UnescapesTheWayWineWrites)

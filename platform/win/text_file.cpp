@@ -50,6 +50,8 @@ bool TextFile::Open(std::string_view path, Mode mode)
     if (IsOpen())
         Close();
     const std::string hostPath = ResolvePath(path);
+    if (hostPath.empty())   // a path that names no file, such as one holding a NUL
+        return false;
     if (mode == Mode::Replace)
         return OpenReplacement(hostPath);
     int fd;

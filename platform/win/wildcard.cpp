@@ -1,33 +1,34 @@
 #include "platform/win/wildcard.h"
 
-#include "platform/win/ascii_case.h"
+#include "platform/win/name_case.h"
 
 namespace win {
 
 bool MatchesWildcard(std::string_view name, std::string_view pattern)
 {
+    const std::u32string n = FoldCase(name);
+    const std::u32string p = FoldCase(pattern);
     // Greedy scan that backtracks only to the last '*': linear for the usual
     // patterns, never exponential.
-    std::size_t n = 0, p = 0;
-    std::size_t starP = std::string_view::npos, starN = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
-            starP = p++;
-            starN = n;
-        } else if (p < pattern.size() &&
-                   (pattern[p] == '?' || FoldAscii(pattern[p]) == FoldAscii(name[n]))) {
-            ++p;
-            ++n;
-        } else if (starP != std::string_view::npos) {
-            p = starP + 1;
-            n = ++starN;
+    std::size_t i = 0, j = 0;
+    std::size_t starP = std::u32string::npos, starN = 0;
+    while (i < n.size()) {
+        if (j < p.size() && p[j] == U'*') {
+            starP = j++;
+            starN = i;
+        } else if (j < p.size() && (p[j] == U'?' || p[j] == n[i])) {
+            ++j;
+            ++i;
+        } else if (starP != std::u32string::npos) {
+            j = starP + 1;
+            i = ++starN;
         } else {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
-    return p == pattern.size();
+    while (j < p.size() && p[j] == U'*')
+        ++j;
+    return j == p.size();
 }
 
 }  // namespace win

@@ -5,8 +5,8 @@
 
 namespace win {
 
-// '*' matches any run of characters, '?' any one; letters match without
-// regard to case (ASCII), other bytes exactly.
+// '*' matches any run of characters, '?' any one; names are compared as
+// name_case.h folds them.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
 
 }  // namespace win

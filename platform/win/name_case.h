@@ -1,11 +1,15 @@
-// Case folding of names as the platform compares them: ASCII letters only,
-// other bytes as they are.
+// Names compared as the platform compares them: equal without regard to case
+// for every letter (Unicode simple case folding of UTF-8 names), and listed in
+// the order of their upper-case form, byte by byte.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace win {
 
+// ASCII letters only, for what the platform spells in ASCII: drive letters,
+// hex digits, the listing order below.
 inline char FoldAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -26,14 +30,10 @@ inline bool LessByUpperCase(std::string_view a, std::string_view b)
     return a.size() < b.size();
 }
 
-inline bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
-    return true;
-}
+// Each character of the name in its simple case folding. A byte that belongs
+// to no sound UTF-8 sequence stands for itself, apart from every character.
+std::u32string FoldCase(std::string_view name);
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace win
