@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "converter/dxf_number_forms.h"
+
 namespace quarvex {
 
 namespace {
@@ -13,6 +15,16 @@ constexpr std::size_t kBufferBytes = 1 << 16;
 // The drawing is a text-mode file: its lines end in CR LF on disk. The writer
 // ends them so itself, sparing the file a second pass over every byte.
 constexpr std::string_view kLineEnd = "\r\n";
+
+// The bytes that break a drawing's line-based form, wherever they stand.
+DxfFault ControlFault(std::string_view value)
+{
+    if (std::memchr(value.data(), '\r', value.size()))
+        return DxfFault::LineEnd;
+    if (std::memchr(value.data(), '\0', value.size()))
+        return DxfFault::Nul;
+    return DxfFault::None;
+}
 
 char* Append(char* to, std::string_view bytes)
 {
@@ -51,11 +63,29 @@ inline void DxfEntityWriter::Group(std::string_view code, std::string_view value
     used_ = static_cast<std::size_t>(end - buffer_.get());
 }
 
-// Only values copied from the map file can hold a CR; the others are ours.
+void DxfEntityWriter::Note(DxfFault fault)
+{
+    if (fault_ == DxfFault::None)
+        fault_ = fault;
+}
+
+// Only values copied from the map file can hold a CR or a NUL; the others are ours.
 inline void DxfEntityWriter::Copied(std::string_view code, std::string_view value)
 {
-    if (value.find('\r') != std::string_view::npos)
-        splitLine_ = true;
+    if (const DxfFault fault = ControlFault(value); fault != DxfFault::None)
+        Note(fault);
+    Group(code, value);
+}
+
+// Copied as it stands, so it must read as a number.
+inline void DxfEntityWriter::Coordinate(std::string_view code, std::string_view value)
+{
+    if (const CoordinateText text = ClassifyCoordinate(value); text != CoordinateText::Number) {
+        const DxfFault control = ControlFault(value);
+        Note(control != DxfFault::None          ? control
+             : text == CoordinateText::OutOfRange ? DxfFault::OutOfRange
+                                                  : DxfFault::NotANumber);
+    }
     Group(code, value);
 }
 
@@ -104,8 +134,8 @@ void DxfEntityWriter::Vertex(PolylineStyle style, std::string_view x, std::strin
     Group("100", "AcDbVertex");
     Layer(style);
     Group("100", "AcDb2dVertex");
-    Copied("10", x);
-    Copied("20", y);
+    Coordinate("10", x);
+    Coordinate("20", y);
     Group("30", "0.0");
 }
 
@@ -124,8 +154,8 @@ void DxfEntityWriter::AreaBlock(std::string_view layer, std::string_view centroi
     Group("100", "AcDbBlockReference");
     Group("66", "1");
     Group("2", "AREA");
-    Copied("10", centroidX);
-    Copied("20", centroidY);
+    Coordinate("10", centroidX);
+    Coordinate("20", centroidY);
     Group("30", "0.00");
 }
 
@@ -135,8 +165,8 @@ void DxfEntityWriter::Attribute(std::string_view layer, TextPlacement at, LabelA
     Group("8", layer);
     Group("100", "AcDbEntity");
     Group("100", "AcDbText");
-    Copied("10", at.x);
-    Copied("20", at.y);
+    Coordinate("10", at.x);
+    Coordinate("20", at.y);
     Group("30", "0.00");
     Group("50", at.angle);
     Group("40", at.height);
@@ -152,8 +182,8 @@ void DxfEntityWriter::Text(std::string_view layer, TextPlacement at, std::string
     Group("100", "AcDbEntity");
     Group("8", layer);
     Group("100", "AcDbText");
-    Copied("10", at.x);
-    Copied("20", at.y);
+    Coordinate("10", at.x);
+    Coordinate("20", at.y);
     Group("30", "0.0");
     Group("40", at.height);
     Copied("1", text);
@@ -168,11 +198,11 @@ void DxfEntityWriter::Leader(std::string_view fromX, std::string_view fromY, std
     Group("100", "AcDbEntity");
     Group("8", "VARIE");
     Group("100", "AcDbLine");
-    Copied("10", fromX);
-    Copied("20", fromY);
+    Coordinate("10", fromX);
+    Coordinate("20", fromY);
     Group("30", "0.0");
-    Copied("11", toX);
-    Copied("21", toY);
+    Coordinate("11", toX);
+    Coordinate("21", toY);
     Group("31", "0.0");
 }
 
@@ -184,8 +214,8 @@ void DxfEntityWriter::Symbol(std::string_view layer, std::string_view block, std
     Group("8", layer);
     Group("100", "AcDbBlockReference");
     Group("2", block);
-    Copied("10", x);
-    Copied("20", y);
+    Coordinate("10", x);
+    Coordinate("20", y);
     Group("30", "0.0");
     Group("41", scale);
     Group("42", scale);

@@ -22,6 +22,18 @@ struct LabelAttribute {
     std::string_view flag;
 };
 
+// What keeps a sheet from becoming a drawing: the reader's faults, and
+// values copied from the map file that the drawing cannot hold as they stand.
+enum class DxfFault {
+    None,
+    Truncated,        // the file ended inside a record
+    LongLine,         // a line longer than a piece shifted a record
+    LineEnd,          // a CR inside a value would split its line
+    Nul,              // a NUL byte inside a value
+    NotANumber,       // a coordinate that is no number
+    OutOfRange,       // a coordinate beyond what a double holds
+};
+
 // Where and how a text or an attribute stands; height and angle in their written forms.
 struct TextPlacement {
     std::string_view x, y;
@@ -53,13 +65,15 @@ public:
     void Symbol(std::string_view layer, std::string_view block, std::string_view x, std::string_view y,
                 std::string_view scale, std::string_view angle);
 
-    // A value held a CR, which splits its line in the drawing: no reader
-    // could load what was written.
-    bool SplitLine() const { return splitLine_; }
+    // The first value copied from the map file that the drawing cannot hold
+    // as it stands: no reader could load what was written.
+    DxfFault Fault() const { return fault_; }
 
 private:
     void Group(std::string_view code, std::string_view value);
-    void Copied(std::string_view code, std::string_view value);   // a value from the map file
+    void Copied(std::string_view code, std::string_view value);       // a text from the map file
+    void Coordinate(std::string_view code, std::string_view value);   // a coordinate from the map file
+    void Note(DxfFault fault);
     void Start(std::string_view type);   // groups 0 and 5
     void Layer(PolylineStyle style);     // group 8, and 6 when there is a linetype
     void Flush();
@@ -68,7 +82,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     std::uint64_t handle_ = 0;
-    bool splitLine_ = false;
+    DxfFault fault_ = DxfFault::None;
 };
 
 }  // namespace quarvex

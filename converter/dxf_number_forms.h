@@ -27,4 +27,12 @@ std::string SymbolCodeForm(std::string_view code);
 // A number read from a map file that cannot be written as one (inf, nan) counts as 0.
 double FiniteOrZero(double value);
 
+// What a coordinate copied as it stands reads as in a CAD program.
+enum class CoordinateText { Number, NotANumber, OutOfRange };
+
+// A decimal number (sign, digits with '.', exponent) between blanks and tabs
+// is a number; one beyond what a double holds ("1e999") is out of range;
+// anything else ("", " ", "nan", "0x1p3", "12 34") is no number.
+CoordinateText ClassifyCoordinate(std::string_view value);
+
 }  // namespace quarvex

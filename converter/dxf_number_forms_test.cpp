@@ -55,5 +55,38 @@ TEST(DxfNumberForms, ScalesAndSymbolCodes)
     EXPECT_EQ(SymbolCodeForm("x"), "0");
 }
 
+// A coordinate goes into the drawing as it stands: only a decimal number
+// that every reader takes, with the blanks of the map file around it.
+TEST(DxfNumberForms, CoordinatesCopiedAsTheyStand)
+{
+    const struct {
+        const char* value;
+        CoordinateText text;
+    } cases[] = {
+        {"  21291.592", CoordinateText::Number},
+        {"-2", CoordinateText::Number},
+        {"+3.", CoordinateText::Number},
+        {".5\t ", CoordinateText::Number},
+        {"1.5E-3", CoordinateText::Number},
+        {"1e308", CoordinateText::Number},
+        {"1e999", CoordinateText::OutOfRange},
+        {"-1e999 ", CoordinateText::OutOfRange},
+        {"", CoordinateText::NotANumber},
+        {" ", CoordinateText::NotANumber},
+        {".", CoordinateText::NotANumber},
+        {"-", CoordinateText::NotANumber},
+        {"12 34", CoordinateText::NotANumber},
+        {"12.5m", CoordinateText::NotANumber},
+        {"1e", CoordinateText::NotANumber},
+        {"1e+", CoordinateText::NotANumber},
+        {"nan", CoordinateText::NotANumber},
+        {"inf", CoordinateText::NotANumber},
+        {"0x1p3", CoordinateText::NotANumber},
+        {"1,5", CoordinateText::NotANumber},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClassifyCoordinate(c.value), c.text) << '"' << c.value << '"';
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -32,20 +32,37 @@ DxfSheetConverter::DxfSheetConverter(cxf::CxfReader& reader, DxfEntityWriter& ou
 {
 }
 
-void DxfSheetConverter::ConvertRecords()
+DxfFault DxfSheetConverter::ConvertRecords()
 {
     for (cxf::Keyword keyword = reader_.Next(); keyword != cxf::Keyword::End; keyword = reader_.Next()) {
-        if (reader_.Truncated())
-            return;
-        switch (keyword) {
-        case cxf::Keyword::Mappa: Header(); break;
-        case cxf::Keyword::Bordo: Bordo(); break;
-        case cxf::Keyword::Testo: Testo(); break;
-        case cxf::Keyword::Simbolo: Simbolo(); break;
-        case cxf::Keyword::Fiduciale: Fiduciale(); break;
-        case cxf::Keyword::Linea: Linea(); break;
-        default: break;
-        }
+        if (!reader_.Truncated())
+            Convert(keyword);
+        if (const DxfFault fault = Fault(); fault != DxfFault::None)
+            return fault;
+    }
+    return DxfFault::None;
+}
+
+// The reader's faults of the record just read, then the writer's.
+DxfFault DxfSheetConverter::Fault() const
+{
+    if (reader_.Truncated())
+        return DxfFault::Truncated;
+    if (reader_.LongLine())
+        return DxfFault::LongLine;
+    return out_.Fault();
+}
+
+void DxfSheetConverter::Convert(cxf::Keyword keyword)
+{
+    switch (keyword) {
+    case cxf::Keyword::Mappa: Header(); break;
+    case cxf::Keyword::Bordo: Bordo(); break;
+    case cxf::Keyword::Testo: Testo(); break;
+    case cxf::Keyword::Simbolo: Simbolo(); break;
+    case cxf::Keyword::Fiduciale: Fiduciale(); break;
+    case cxf::Keyword::Linea: Linea(); break;
+    default: break;
     }
 }
 

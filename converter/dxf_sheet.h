@@ -33,11 +33,15 @@ class DxfSheetConverter {
 public:
     DxfSheetConverter(cxf::CxfReader& reader, DxfEntityWriter& out, DxfFlags flags, DxfRunState& state);
 
-    // Every record to the end of the file. A record cut short by the end of
-    // the file writes nothing beyond the polyline it was in, which is closed.
-    void ConvertRecords();
+    // Every record to the end of the file, or to the first fault of the
+    // sheet, which it returns (None for a sheet converted whole). A record
+    // cut short by the end of the file writes nothing beyond the polyline it
+    // was in, which is closed.
+    DxfFault ConvertRecords();
 
 private:
+    void Convert(cxf::Keyword keyword);
+    DxfFault Fault() const;
     void Header();
     void Bordo();
     bool Rings(const cxf::CxfBordo& bordo, PolylineStyle ring);
