@@ -6,6 +6,7 @@ earlier outputs byte for byte."""
 import contextlib
 import hashlib
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -15,7 +16,7 @@ from pathlib import Path
 import pytest
 
 from dxf_clients import ezdxf_clean
-from parcelio_run import file_size_limit, finished, make_prefix, product_dir, run_program, start_program
+from parcelio_run import SOURCE, file_size_limit, finished, make_prefix, product_dir, run_program, start_program
 
 DONE = "\\nEsportazione files avvenuta !!!"
 BIG = "A123_0015A0.cxf"   # the sample that grows into a sheet of some MB
@@ -209,3 +210,51 @@ def test_quarvex_and_brisolt_at_once_leave_one_whole_set(tmp_path):
     done = finished(brisolt)
     assert (done.returncode, done.stderr) == (0, b"")
     assert outputs(prefix) in alone
+
+
+def named(told):
+    """The sheets that a closing message names, with their reasons."""
+    return dict(re.findall(r"\\n([^\\\n]+?\.cxf) \(([^)]*)\)", told))
+
+
+# The sample cut every 37 bytes, and the sample with a text line of a MB or
+# with NUL bytes in a text: every cut that the shapefile run names as cut
+# short the DXF run names too, and so the long line and the NUL bytes; every
+# drawing it does write and report loads cleanly in ezdxf.
+def test_the_dxf_run_refuses_damaged_sheets_and_writes_only_clean_drawings(tmp_path):
+    prefix = make_prefix(tmp_path / "prefix")
+    inputs = product_dir(prefix) / "FromConvert"
+    sample = (SOURCE / "data" / "samples" / "A123_001600.cxf").read_bytes()
+    for end in range(37, len(sample), 37):
+        (inputs / f"C{end:05}.cxf").write_bytes(sample[:end])
+    text = b"\r\nVIA GARIBALDI\r\n"
+    (inputs / "LONG.cxf").write_bytes(sample.replace(text, b"\r\n" + b"T" * 2**20 + b"\r\n"))
+    (inputs / "NUL.cxf").write_bytes(sample.replace(text, b"\r\nVIA\0GARIBALDI\r\n"))
+
+    by_shp = named(finished_run("quarvex", prefix, RUNS["SHP, one set"][1])[1])
+    by_dxf = named(finished_run("quarvex", prefix, RUNS["DXF"][1])[1])
+    cut = {sheet for sheet, reason in by_shp.items() if reason.startswith("file CXF troncato")}
+    assert len(cut) > 300
+    assert {sheet: by_dxf.get(sheet) for sheet in cut} == dict.fromkeys(cut, "file CXF troncato")
+    assert by_dxf["LONG.cxf"] == "riga più lunga di 98 caratteri"
+    assert by_dxf["NUL.cxf"] == "carattere NUL dentro un valore"
+    drawings = {path.stem + ".cxf" for path in to_convert(prefix).glob("*.dxf")}
+    assert not drawings & by_dxf.keys()
+    for sheet in drawings:
+        ezdxf_clean(to_convert(prefix) / (sheet[:-4] + ".dxf"))
+
+
+# Per-map folders: a sheet whose folder an earlier sheet of the batch has
+# taken, or whose name gives no folder, is named and skipped; the first
+# sheet's set stays in its folder, and nothing lands in the Shape folder itself.
+def test_per_map_folders_that_clash_or_are_no_folder_are_named_and_skipped(tmp_path):
+    prefix = make_prefix(tmp_path / "prefix")
+    sample = (SOURCE / "data" / "samples" / "A123_002100.cxf").read_bytes()
+    for name in ("A123_0016AC.cxf", "A123_0016AF.cxf", "cxf.cxf"):
+        (product_dir(prefix) / "FromConvert" / name).write_bytes(sample)
+    told = finished_run("quarvex", prefix, RUNS["SHP, per-map folders"][1])[1]
+    assert named(told) == {"A123_0016AF.cxf": "cartella A123_0016A già usata per A123_0016AC.cxf",
+                           "cxf.cxf": "il nome del file non dà un nome di cartella"}
+    shape = to_convert(prefix) / "Shape"
+    assert [path.name for path in shape.iterdir()] == ["A123_0016A"]
+    assert len(list((shape / "A123_0016A").iterdir())) == 27
