@@ -149,8 +149,11 @@ bool Replacement::PutInPlace()
 
 void Replacement::Discard()
 {
-    if (IsOpen() && written_ != target_)
-        unlink(written_.c_str());
+    // A file written in place cannot be given back: it is left empty rather
+    // than half-written, so that no reader takes it for whole.
+    if (IsOpen()) {
+        [[maybe_unused]] const int gone = written_ != target_ ? unlink(written_.c_str()) : truncate(target_.c_str(), 0);
+    }
     target_.clear();
     written_.clear();
 }

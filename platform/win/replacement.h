@@ -14,7 +14,8 @@ namespace win {
 // file. The new file keeps the earlier one's permissions (and its owner,
 // where that may be kept); through a link it replaces the file the link
 // names. Where the folder cannot hold a new file but the final one may be
-// written, that file is written in place, as a plain write would.
+// written, that file is written in place, as a plain write would; it is
+// left empty when the output then fails.
 class Replacement {
 public:
     Replacement() = default;
@@ -37,7 +38,8 @@ public:
     // Renames the written file over the final name; false, and the written
     // file removed, when that fails.
     bool PutInPlace();
-    // Removes the written file, unless it is the final file itself.
+    // Removes the written file; the final file itself, written in place, is
+    // emptied.
     void Discard();
 
 private:

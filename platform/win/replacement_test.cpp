@@ -108,7 +108,8 @@ TEST_F(ReplacementTest, WrittenBesideItsFinalNameUntilPutInPlace)
 }
 
 // A read-only file is left as it is; a folder that cannot hold a new file
-// has its writable file written in place, and refuses a new one.
+// has its writable file written in place (emptied when the output fails),
+// and refuses a new one.
 TEST_F(ReplacementTest, WhatMayBeWrittenAsAnUnprivilegedUser)
 {
     MakeFile("Out/ReadOnly.txt", "kept");
@@ -132,6 +133,10 @@ TEST_F(ReplacementTest, WhatMayBeWrittenAsAnUnprivilegedUser)
         ASSERT_TRUE(WriteAndClose(fd, "new"));
         EXPECT_TRUE(inPlace.PutInPlace());
         EXPECT_EQ(Contents(OnC("Locked/Writable.txt")), "new");
+
+        ASSERT_TRUE(WriteAndClose(inPlace.Open(OnC("Locked/Writable.txt")), "half"));
+        inPlace.Discard();
+        EXPECT_EQ(Contents(OnC("Locked/Writable.txt")), "");
     });
 }
 
