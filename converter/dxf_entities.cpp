@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "converter/dxf_number_forms.h"
-
 namespace quarvex {
 
 namespace {
@@ -15,16 +13,6 @@ constexpr std::size_t kBufferBytes = 1 << 16;
 // The drawing is a text-mode file: its lines end in CR LF on disk. The writer
 // ends them so itself, sparing the file a second pass over every byte.
 constexpr std::string_view kLineEnd = "\r\n";
-
-// The bytes that break a drawing's line-based form, wherever they stand.
-DxfFault ControlFault(std::string_view value)
-{
-    if (std::memchr(value.data(), '\r', value.size()))
-        return DxfFault::LineEnd;
-    if (std::memchr(value.data(), '\0', value.size()))
-        return DxfFault::Nul;
-    return DxfFault::None;
-}
 
 char* Append(char* to, std::string_view bytes)
 {
@@ -61,32 +49,6 @@ inline void DxfEntityWriter::Group(std::string_view code, std::string_view value
     end = Append(end, value);
     end = Append(end, kLineEnd);
     used_ = static_cast<std::size_t>(end - buffer_.get());
-}
-
-void DxfEntityWriter::Note(DxfFault fault)
-{
-    if (fault_ == DxfFault::None)
-        fault_ = fault;
-}
-
-// Only values copied from the map file can hold a CR or a NUL; the others are ours.
-inline void DxfEntityWriter::Copied(std::string_view code, std::string_view value)
-{
-    if (const DxfFault fault = ControlFault(value); fault != DxfFault::None)
-        Note(fault);
-    Group(code, value);
-}
-
-// Copied as it stands, so it must read as a number.
-inline void DxfEntityWriter::Coordinate(std::string_view code, std::string_view value)
-{
-    if (const CoordinateText text = ClassifyCoordinate(value); text != CoordinateText::Number) {
-        const DxfFault control = ControlFault(value);
-        Note(control != DxfFault::None          ? control
-             : text == CoordinateText::OutOfRange ? DxfFault::OutOfRange
-                                                  : DxfFault::NotANumber);
-    }
-    Group(code, value);
 }
 
 void DxfEntityWriter::Start(std::string_view type)
@@ -134,8 +96,8 @@ void DxfEntityWriter::Vertex(PolylineStyle style, std::string_view x, std::strin
     Group("100", "AcDbVertex");
     Layer(style);
     Group("100", "AcDb2dVertex");
-    Coordinate("10", x);
-    Coordinate("20", y);
+    Group("10", x);
+    Group("20", y);
     Group("30", "0.0");
 }
 
@@ -154,8 +116,8 @@ void DxfEntityWriter::AreaBlock(std::string_view layer, std::string_view centroi
     Group("100", "AcDbBlockReference");
     Group("66", "1");
     Group("2", "AREA");
-    Coordinate("10", centroidX);
-    Coordinate("20", centroidY);
+    Group("10", centroidX);
+    Group("20", centroidY);
     Group("30", "0.00");
 }
 
@@ -165,12 +127,12 @@ void DxfEntityWriter::Attribute(std::string_view layer, TextPlacement at, LabelA
     Group("8", layer);
     Group("100", "AcDbEntity");
     Group("100", "AcDbText");
-    Coordinate("10", at.x);
-    Coordinate("20", at.y);
+    Group("10", at.x);
+    Group("20", at.y);
     Group("30", "0.00");
     Group("50", at.angle);
     Group("40", at.height);
-    Copied("1", attribute.value);
+    Group("1", attribute.value);
     Group("100", "AcDbAttribute");
     Group("2", attribute.tag);
     Group("70", attribute.flag);
@@ -182,11 +144,11 @@ void DxfEntityWriter::Text(std::string_view layer, TextPlacement at, std::string
     Group("100", "AcDbEntity");
     Group("8", layer);
     Group("100", "AcDbText");
-    Coordinate("10", at.x);
-    Coordinate("20", at.y);
+    Group("10", at.x);
+    Group("20", at.y);
     Group("30", "0.0");
     Group("40", at.height);
-    Copied("1", text);
+    Group("1", text);
     Group("50", at.angle);
     Group("100", "AcDbText");
 }
@@ -198,11 +160,11 @@ void DxfEntityWriter::Leader(std::string_view fromX, std::string_view fromY, std
     Group("100", "AcDbEntity");
     Group("8", "VARIE");
     Group("100", "AcDbLine");
-    Coordinate("10", fromX);
-    Coordinate("20", fromY);
+    Group("10", fromX);
+    Group("20", fromY);
     Group("30", "0.0");
-    Coordinate("11", toX);
-    Coordinate("21", toY);
+    Group("11", toX);
+    Group("21", toY);
     Group("31", "0.0");
 }
 
@@ -214,8 +176,8 @@ void DxfEntityWriter::Symbol(std::string_view layer, std::string_view block, std
     Group("8", layer);
     Group("100", "AcDbBlockReference");
     Group("2", block);
-    Coordinate("10", x);
-    Coordinate("20", y);
+    Group("10", x);
+    Group("20", y);
     Group("30", "0.0");
     Group("41", scale);
     Group("42", scale);

@@ -22,18 +22,6 @@ struct LabelAttribute {
     std::string_view flag;
 };
 
-// What keeps a sheet from becoming a drawing: the reader's faults, and
-// values copied from the map file that the drawing cannot hold as they stand.
-enum class DxfFault {
-    None,
-    Truncated,        // the file ended inside a record
-    LongLine,         // a line longer than a piece shifted a record
-    LineEnd,          // a CR inside a value would split its line
-    Nul,              // a NUL byte inside a value
-    NotANumber,       // a coordinate that is no number
-    OutOfRange,       // a coordinate beyond what a double holds
-};
-
 // Where and how a text or an attribute stands; height and angle in their written forms.
 struct TextPlacement {
     std::string_view x, y;
@@ -41,8 +29,9 @@ struct TextPlacement {
     std::string_view angle;
 };
 
-// Writes the ENTITIES section of one drawing. Every entity takes the next
-// handle; groups are gathered in a buffer of the writer's own and passed to
+// Writes the ENTITIES section of one drawing. Values from the map file are
+// written as they stand: the sheet converter sees that the drawing can hold
+// them. Every entity takes the next handle; groups are gathered in a buffer of the writer's own and passed to
 // the file in large pieces: drawings of hundreds of MB are written group by
 // group, so a group costs little more than its bytes.
 class DxfEntityWriter {
@@ -65,15 +54,8 @@ public:
     void Symbol(std::string_view layer, std::string_view block, std::string_view x, std::string_view y,
                 std::string_view scale, std::string_view angle);
 
-    // The first value copied from the map file that the drawing cannot hold
-    // as it stands: no reader could load what was written.
-    DxfFault Fault() const { return fault_; }
-
 private:
     void Group(std::string_view code, std::string_view value);
-    void Copied(std::string_view code, std::string_view value);       // a text from the map file
-    void Coordinate(std::string_view code, std::string_view value);   // a coordinate from the map file
-    void Note(DxfFault fault);
     void Start(std::string_view type);   // groups 0 and 5
     void Layer(PolylineStyle style);     // group 8, and 6 when there is a linetype
     void Flush();
@@ -82,7 +64,6 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     std::uint64_t handle_ = 0;
-    DxfFault fault_ = DxfFault::None;
 };
 
 }  // namespace quarvex

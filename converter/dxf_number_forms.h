@@ -35,4 +35,10 @@ enum class CoordinateText { Number, NotANumber, OutOfRange };
 // anything else ("", " ", "nan", "0x1p3", "12 34") is no number.
 CoordinateText ClassifyCoordinate(std::string_view value);
 
+// A quick test that holds for nearly every coordinate of a map file (blanks,
+// then digits with at most one '.', 8 to 16 characters in all, none of the
+// last 8 a blank): where it holds, the value is a number; where it does
+// not, ClassifyCoordinate tells. Drawings hold millions of coordinates.
+bool IsPlainDecimal(std::string_view value);
+
 }  // namespace quarvex

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace quarvex {
 namespace {
 
@@ -86,6 +89,29 @@ TEST(DxfNumberForms, CoordinatesCopiedAsTheyStand)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ClassifyCoordinate(c.value), c.text) << '"' << c.value << '"';
+}
+
+// The quick test never takes a value that is no number, over values of
+// every length it looks at and beyond, built from the characters that
+// matter: blanks, digits and their neighbours, dots, signs, exponents,
+// bytes above 0x7F and NUL; and it takes the usual coordinates.
+TEST(DxfNumberForms, TheQuickTestTakesOnlyNumbers)
+{
+    const std::string alphabet = std::string(" 059./:\t-+e\x80\xff") + '\0';
+    std::mt19937 random(17);
+    int taken = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string value(random() % 21, ' ');
+        for (char& c : value)
+            c = random() % 3 ? "0123456789"[random() % 10] : alphabet[random() % alphabet.size()];
+        if (IsPlainDecimal(value)) {
+            ++taken;
+            ASSERT_EQ(ClassifyCoordinate(value), CoordinateText::Number) << '"' << value << '"';
+        }
+    }
+    EXPECT_GT(taken, 1000);
+    for (const char* plain : {"  21291.592", "  14125.207", "12345678", "   1234567.", "1234567.12345678"})
+        EXPECT_TRUE(IsPlainDecimal(plain)) << plain;
 }
 
 }  // namespace

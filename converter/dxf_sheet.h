@@ -10,6 +10,18 @@
 
 namespace quarvex {
 
+// What keeps a sheet from becoming a drawing: the reader's faults, and
+// values that the drawing cannot hold as they stand.
+enum class DxfFault {
+    None,
+    Truncated,        // the file ended inside a record
+    LongLine,         // a line longer than a piece shifted a record
+    LineEnd,          // a CR inside a value would split its line
+    Nul,              // a NUL byte inside a value
+    NotANumber,       // a coordinate that is no number
+    OutOfRange,       // a coordinate beyond what a double holds
+};
+
 // How an area's code is labelled; both, one or neither.
 struct DxfFlags {
     bool textLabel = false;        // a TEXT with the code
@@ -42,6 +54,9 @@ public:
 private:
     void Convert(cxf::Keyword keyword);
     DxfFault Fault() const;
+    void CheckText(std::string_view value);
+    void CheckCoordinate(std::string_view value);
+    void Note(DxfFault fault);
     void Header();
     void Bordo();
     bool Rings(const cxf::CxfBordo& bordo, PolylineStyle ring);
@@ -56,6 +71,7 @@ private:
     DxfEntityWriter& out_;
     DxfFlags flags_;
     DxfRunState& state_;
+    DxfFault fault_ = DxfFault::None;   // the first value the drawing cannot hold
 };
 
 }  // namespace quarvex
