@@ -2,12 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "cadastral/values.h"
 
@@ -57,34 +51,6 @@ std::string Rounded(double value)
 double FiniteOrZero(double value)
 {
     return std::isfinite(value) ? value : 0.0;
-}
-
-bool IsPlainDecimal(std::string_view value)
-{
-#if defined(__SSE2__)
-    // The first and the last 8 characters as one vector: bit i of each mask
-    // is character i of the first 8, bit 8 + i character size - 8 + i.
-    if (value.size() < 8 || value.size() > 16)
-        return false;
-    std::uint64_t head, tail;
-    std::memcpy(&head, value.data(), sizeof head);
-    std::memcpy(&tail, value.data() + value.size() - 8, sizeof tail);
-    const __m128i chars = _mm_set_epi64x(static_cast<long long>(tail), static_cast<long long>(head));
-    const auto mask = [](__m128i marks) { return static_cast<unsigned>(_mm_movemask_epi8(marks)); };
-    const unsigned blanks = mask(_mm_cmpeq_epi8(chars, _mm_set1_epi8(' ')));
-    const unsigned dots = mask(_mm_cmpeq_epi8(chars, _mm_set1_epi8('.')));
-    const __m128i sinceZero = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
-    const unsigned digits = mask(_mm_cmpeq_epi8(_mm_min_epu8(sinceZero, _mm_set1_epi8(9)), sinceZero));
-    // Blanks lead the first 8 and stand nowhere in the last 8, so at least 7
-    // digits follow them; the dots, each at its place in the value, number one at most.
-    const unsigned leadingBlanks = blanks & 0xFF;
-    const unsigned dotPlaces = (dots & 0xFF) | (dots >> 8) << (value.size() - 8);
-    return (blanks | dots | digits) == 0xFFFF && (leadingBlanks & (leadingBlanks + 1)) == 0 && blanks >> 8 == 0 &&
-           (dotPlaces & (dotPlaces - 1)) == 0;
-#else
-    static_cast<void>(value);
-    return false;
-#endif
 }
 
 CoordinateText ClassifyCoordinate(std::string_view value)
