@@ -54,9 +54,27 @@ inline void DxfEntityWriter::Group(std::string_view code, std::string_view value
 void DxfEntityWriter::Start(std::string_view type)
 {
     Group("0", type);
-    char hex[16];
-    const auto end = std::to_chars(hex, hex + sizeof hex, handle_++, 16).ptr;
-    Group("5", std::string_view(hex, static_cast<std::size_t>(end - hex)));
+    Group("5", std::string_view(handle_.data(), handleLength_));
+    NextHandle();
+}
+
+// The handle is kept as it is written and counted up in place, digit by
+// digit, as the hexadecimal number it is: cheaper than writing it anew for
+// each of a drawing's millions of entities.
+void DxfEntityWriter::NextHandle()
+{
+    for (std::size_t i = handleLength_; i-- > 0;) {
+        char& digit = handle_[i];
+        if (digit != 'f') {
+            digit = digit == '9' ? 'a' : static_cast<char>(digit + 1);
+            return;
+        }
+        digit = '0';
+    }
+    // Every digit was f: one digit more.
+    std::memmove(handle_.data() + 1, handle_.data(), handleLength_);
+    handle_[0] = '1';
+    ++handleLength_;
 }
 
 void DxfEntityWriter::Layer(PolylineStyle style)
@@ -68,7 +86,8 @@ void DxfEntityWriter::Layer(PolylineStyle style)
 
 void DxfEntityWriter::BeginSection()
 {
-    handle_ = kFirstHandle;
+    const auto end = std::to_chars(handle_.data(), handle_.data() + handle_.size(), kFirstHandle, 16).ptr;
+    handleLength_ = static_cast<std::size_t>(end - handle_.data());
     Group("0", "SECTION");
     Group("2", "ENTITIES");
 }

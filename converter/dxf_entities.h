@@ -1,6 +1,7 @@
 // The entity forms of the DXF conversion: each form's groups written in one place.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -57,13 +58,15 @@ public:
 private:
     void Group(std::string_view code, std::string_view value);
     void Start(std::string_view type);   // groups 0 and 5
+    void NextHandle();
     void Layer(PolylineStyle style);     // group 8, and 6 when there is a linetype
     void Flush();
 
     win::TextFile& out_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
-    std::uint64_t handle_ = 0;
+    std::array<char, 17> handle_{};   // the next handle as written: lower-case hexadecimal
+    std::size_t handleLength_ = 0;
 };
 
 }  // namespace quarvex
