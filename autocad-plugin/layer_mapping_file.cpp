@@ -1,9 +1,6 @@
 #include "autocad-plugin/layer_mapping_file.h"
 
-#include "platform/win/paths.h"
 #include "platform/win/text_file.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -58,13 +55,10 @@ MappingTexts ReadLayerMapping(win::TextFile& file)
 
 void WriteLayerMapping(const MappingTexts& texts)
 {
-    const std::string target = win::ResolvePath(kMappingFile);
-    const std::string fresh = target + ".new";
     win::TextFile file;
-    if (!file.Open(fresh, win::TextFile::Mode::Write))
+    if (!file.Open(kMappingFile, win::TextFile::Mode::Replace))
         return;
     for (const std::wstring& text : texts)
         file.Write(ToLatin1(text) + "\n");
-    if (!file.Close() || std::rename(fresh.c_str(), target.c_str()) != 0)
-        std::remove(fresh.c_str());
+    file.Close();
 }

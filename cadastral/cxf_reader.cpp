@@ -58,6 +58,15 @@ Matched MatchKeyword(std::string_view line, const ReaderRules& rules)
 
 CxfReader::CxfReader(win::TextFile& in, ReaderRules rules) : in_(in), rules_(rules) {}
 
+// Whether a piece is a whole line: not the rest of a longer line, and not
+// cut at the piece length before its line end.
+bool CxfReader::Whole(std::string_view piece)
+{
+    const bool whole = !continued_;
+    continued_ = piece.size() == kLineChars && piece.back() != '\n';
+    return whole && !continued_;
+}
+
 bool CxfReader::ReadValue(std::string_view& value)
 {
     std::string_view line;
@@ -66,6 +75,8 @@ bool CxfReader::ReadValue(std::string_view& value)
         truncated_ = true;
         return false;
     }
+    if (!Whole(line))
+        longLine_ = true;
     value = WithoutLineEnd(line);
     return true;
 }
@@ -101,8 +112,10 @@ Keyword CxfReader::Next()
     truncated_ = false;
     std::string_view line;
     while (in_.ReadLine(line, kLineChars)) {
+        const bool whole = Whole(line);
         const Matched m = MatchKeyword(line, rules_);
         if (m.keyword != Keyword::End) {
+            longLine_ = !whole;
             ReadRecord(m.keyword, m.backslash);
             return m.keyword;
         }

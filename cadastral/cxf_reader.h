@@ -73,15 +73,24 @@ public:
     // The file ended inside the last record read (value lines or vertices).
     bool Truncated() const { return truncated_; }
 
+    // A line of the last record read (its keyword line, a value line or a
+    // vertex) was longer than a piece, or was the rest of such a line: the
+    // record's values are shifted, and where a number is expected stands
+    // part of another line.
+    bool LongLine() const { return longLine_; }
+
 private:
     bool ReadValue(std::string& value);
     bool ReadValues(std::initializer_list<std::string*> values);
     void ReadRecord(Keyword keyword, bool backslash);
     void ReadBordo();
+    bool Whole(std::string_view piece);
 
     win::TextFile& in_;
     ReaderRules rules_;
     bool truncated_ = false;
+    bool longLine_ = false;
+    bool continued_ = false;   // the piece read last did not end its line
     CxfHeader header_;
     CxfBordo bordo_;
     CxfTesto testo_;

@@ -180,8 +180,10 @@ TEST_F(CxfReaderTest, LongLineIsReadAsTwoLines)
     EXPECT_EQ(testo.height, text.substr(kLineChars));
     EXPECT_EQ(testo.angle, "18");
     EXPECT_EQ(testo.y, "1.5");
+    EXPECT_TRUE(reader.LongLine());
     ASSERT_EQ(reader.Next(), Keyword::Simbolo);
     EXPECT_EQ(reader.Simbolo().code, "3");
+    EXPECT_FALSE(reader.LongLine());
 
     file_.Close();
     const std::string fits(kLineChars - 1, 'F');
@@ -189,6 +191,25 @@ TEST_F(CxfReaderTest, LongLineIsReadAsTwoLines)
     ASSERT_EQ(exact.Next(), Keyword::Testo);
     EXPECT_EQ(exact.Testo().text, fits);
     EXPECT_EQ(exact.Testo().y, "2.5");
+    EXPECT_FALSE(exact.LongLine());
+}
+
+// Where the long line stands: a keyword line, a vertex, or a line passed
+// over between records, which shifts nothing.
+TEST_F(CxfReaderTest, LongLineIsToldOfTheRecordItShifts)
+{
+    const std::string longer(kLineChars + 5, '1');
+    CxfReader& reader = Open("LINEA " + longer + "\n5\n1\n" + "1\n2\n" +
+                             "LINEA\n5\n1\n" + longer + "\n2\n" + "note " + longer + "\nLINEA\n5\n0\n");
+    ASSERT_EQ(reader.Next(), Keyword::Linea);
+    EXPECT_TRUE(reader.LongLine());
+    EXPECT_EQ(reader.Linea().code, longer.substr(kLineChars - 6));   // the rest of the keyword line
+    ASSERT_EQ(reader.Next(), Keyword::Linea);
+    EXPECT_FALSE(reader.LongLine());
+    EXPECT_EQ(Vertices(1).size(), 2u);
+    EXPECT_TRUE(reader.LongLine());
+    ASSERT_EQ(reader.Next(), Keyword::Linea);
+    EXPECT_FALSE(reader.LongLine());
 }
 
 TEST_F(CxfReaderTest, RecordCutShortKeepsWhatWasRead)

@@ -5,6 +5,7 @@
 
 namespace brisolt {
 
+// Starts the program as every program of the suite starts (win::StartProgram).
 // The platform layer resolves every Windows path on drive C: of the prefix;
 // false, with the missing folder in `missing`, when that drive is not there.
 bool InitApplicationSupport(std::string& missing);

@@ -1,11 +1,9 @@
 #include "converter/dxf_conversion.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "converter/batch_messages.h"
 #include "converter/file_names.h"
-#include "platform/win/paths.h"
 #include "platform/win/text_file.h"
 
 namespace quarvex {
@@ -35,11 +33,19 @@ bool CopyTemplate(win::TextFile& out)
     return in.Close();
 }
 
-// Closes (if still open) and removes a drawing that is not complete.
-void Discard(win::TextFile& out, const std::string& path)
+// Why a sheet with this fault was not converted, as the closing message names it.
+std::string Reason(DxfFault fault)
 {
-    out.Close();
-    std::remove(win::ResolvePath(path).c_str());
+    switch (fault) {
+    case DxfFault::Truncated: return "file CXF troncato";
+    case DxfFault::LongLine: return "riga più lunga di 98 caratteri";
+    case DxfFault::LineEnd: return "ritorno a capo dentro un valore";
+    case DxfFault::Nul: return "carattere NUL dentro un valore";
+    case DxfFault::NotANumber: return "coordinata non numerica";
+    case DxfFault::OutOfRange: return "coordinata non rappresentabile";
+    case DxfFault::None: break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -65,28 +71,27 @@ std::optional<std::string> ConvertToDxf(std::string_view inputName, DxfFlags fla
     win::TextFile in;
     if (!in.Open(std::string(kInputFolder) + std::string(inputName), win::TextFile::Mode::Read))
         return "file CXF non leggibile";
-    const std::string outputPath = std::string(kOutputFolder) + DxfOutputName(inputName);
     win::TextFile out;
-    if (!out.Open(outputPath, win::TextFile::Mode::Write))
+    if (!out.Open(std::string(kOutputFolder) + DxfOutputName(inputName), win::TextFile::Mode::Replace))
         return "file DXF non creabile";
     if (!CopyTemplate(out)) {
-        Discard(out, outputPath);
+        out.Abandon();
         return "modello Standard.txt non leggibile";
     }
 
     DxfEntityWriter writer(out);
     writer.BeginSection();
     cxf::CxfReader reader(in, {});
-    DxfSheetConverter(reader, writer, flags, state).ConvertRecords();
+    const DxfFault fault = DxfSheetConverter(reader, writer, flags, state).ConvertRecords();
     writer.EndSection();
     const bool read = in.Close();
-    const bool written = out.Close();
-    if (read && written && !writer.SplitLine())
-        return std::nullopt;
-    Discard(out, outputPath);
-    if (!read)
-        return "errore di lettura del file CXF";
-    return written ? "ritorno a capo dentro un valore" : "errore di scrittura del file DXF";
+    if (!read || fault != DxfFault::None) {
+        out.Abandon();
+        return read ? Reason(fault) : "errore di lettura del file CXF";
+    }
+    if (!out.Close())
+        return "errore di scrittura del file DXF";
+    return std::nullopt;
 }
 
 void RunDxfConversion(BatchUi& ui)

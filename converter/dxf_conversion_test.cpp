@@ -131,6 +131,48 @@ TEST_F(DxfConversionTest, CarriageReturnInsideAValueLeavesNoDrawing)
     EXPECT_TRUE(Output("B.dxf").ends_with("0\r\nEOF"));
 }
 
+// A damaged sheet is named with its fault and never becomes a drawing: the
+// earlier drawing of that name stays byte for byte, and nothing is left
+// beside it.
+TEST_F(DxfConversionTest, DamagedSheetsAreNamedAndLeaveTheEarlierDrawing)
+{
+    const std::string header = "MAPPA\r\nA123_0015A0\r\n2000\r\n";
+    const auto testo = [&](const std::string& text, const std::string& x) {
+        return header + "TESTO\r\n" + text + "\r\n18\r\n0\r\n" + x + "\r\n2\r\n";
+    };
+    const struct {
+        const char* what;
+        std::string sheet;
+        const char* reason;
+    } cases[] = {
+        {"cut in a record", header + "TESTO\r\nx\r\n18\r\n", "file CXF troncato"},
+        {"cut in the vertices", header + "LINEA\r\n1\r\n3\r\n1\r\n2\r\n3\r\n", "file CXF troncato"},
+        {"a blank coordinate", testo("x", " "), "coordinata non numerica"},
+        {"text for a coordinate", testo("x", "12.5m"), "coordinata non numerica"},
+        {"a coordinate beyond a double", testo("x", "1e999"), "coordinata non rappresentabile"},
+        {"a NUL in a text", testo(std::string("a\0b", 3), "1"), "carattere NUL dentro un valore"},
+        {"a NUL in a coordinate", testo("x", std::string("1\0", 2)), "carattere NUL dentro un valore"},
+        {"a long text shifting its record", testo(std::string(150, 'T'), "1"), "riga più lunga di 98 caratteri"},
+        {"a long number", testo("x", std::string(120, '1')), "riga più lunga di 98 caratteri"},
+    };
+    MakeFile("Parcelio/FromConvert/A.cxf", kSheet);
+    FakeFileListUi good({"A.cxf"});
+    RunDxfConversion(good);
+    const std::string earlier = Output("A.dxf");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFile("Parcelio/FromConvert/A.cxf", c.sheet);
+        FakeFileListUi ui({"A.cxf"});
+        RunDxfConversion(ui);
+        EXPECT_EQ(ui.messages,
+                  std::vector<std::string>{"\nEsportazione files non riuscita per:\nA.cxf (" + std::string(c.reason) + ") !!!"});
+        EXPECT_EQ(Output("A.dxf"), earlier);
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(OnC("Parcelio/ToConvert"))) ++files;
+        EXPECT_EQ(files, 1u);
+    }
+}
+
 TEST_F(DxfConversionTest, MissingTemplateLeavesNoDrawing)
 {
     std::filesystem::remove(OnC("Parcelio/Standard.txt"));

@@ -51,20 +51,30 @@ inline void DxfEntityWriter::Group(std::string_view code, std::string_view value
     used_ = static_cast<std::size_t>(end - buffer_.get());
 }
 
-// Only values copied from the map file can hold a CR; the others are ours.
-inline void DxfEntityWriter::Copied(std::string_view code, std::string_view value)
-{
-    if (value.find('\r') != std::string_view::npos)
-        splitLine_ = true;
-    Group(code, value);
-}
-
 void DxfEntityWriter::Start(std::string_view type)
 {
     Group("0", type);
-    char hex[16];
-    const auto end = std::to_chars(hex, hex + sizeof hex, handle_++, 16).ptr;
-    Group("5", std::string_view(hex, static_cast<std::size_t>(end - hex)));
+    Group("5", std::string_view(handle_.data(), handleLength_));
+    NextHandle();
+}
+
+// The handle is kept as it is written and counted up in place, digit by
+// digit, as the hexadecimal number it is: cheaper than writing it anew for
+// each of a drawing's millions of entities.
+void DxfEntityWriter::NextHandle()
+{
+    for (std::size_t i = handleLength_; i-- > 0;) {
+        char& digit = handle_[i];
+        if (digit != 'f') {
+            digit = digit == '9' ? 'a' : static_cast<char>(digit + 1);
+            return;
+        }
+        digit = '0';
+    }
+    // Every digit was f: one digit more.
+    std::memmove(handle_.data() + 1, handle_.data(), handleLength_);
+    handle_[0] = '1';
+    ++handleLength_;
 }
 
 void DxfEntityWriter::Layer(PolylineStyle style)
@@ -76,7 +86,8 @@ void DxfEntityWriter::Layer(PolylineStyle style)
 
 void DxfEntityWriter::BeginSection()
 {
-    handle_ = kFirstHandle;
+    const auto end = std::to_chars(handle_.data(), handle_.data() + handle_.size(), kFirstHandle, 16).ptr;
+    handleLength_ = static_cast<std::size_t>(end - handle_.data());
     Group("0", "SECTION");
     Group("2", "ENTITIES");
 }
@@ -104,8 +115,8 @@ void DxfEntityWriter::Vertex(PolylineStyle style, std::string_view x, std::strin
     Group("100", "AcDbVertex");
     Layer(style);
     Group("100", "AcDb2dVertex");
-    Copied("10", x);
-    Copied("20", y);
+    Group("10", x);
+    Group("20", y);
     Group("30", "0.0");
 }
 
@@ -124,8 +135,8 @@ void DxfEntityWriter::AreaBlock(std::string_view layer, std::string_view centroi
     Group("100", "AcDbBlockReference");
     Group("66", "1");
     Group("2", "AREA");
-    Copied("10", centroidX);
-    Copied("20", centroidY);
+    Group("10", centroidX);
+    Group("20", centroidY);
     Group("30", "0.00");
 }
 
@@ -135,12 +146,12 @@ void DxfEntityWriter::Attribute(std::string_view layer, TextPlacement at, LabelA
     Group("8", layer);
     Group("100", "AcDbEntity");
     Group("100", "AcDbText");
-    Copied("10", at.x);
-    Copied("20", at.y);
+    Group("10", at.x);
+    Group("20", at.y);
     Group("30", "0.00");
     Group("50", at.angle);
     Group("40", at.height);
-    Copied("1", attribute.value);
+    Group("1", attribute.value);
     Group("100", "AcDbAttribute");
     Group("2", attribute.tag);
     Group("70", attribute.flag);
@@ -152,11 +163,11 @@ void DxfEntityWriter::Text(std::string_view layer, TextPlacement at, std::string
     Group("100", "AcDbEntity");
     Group("8", layer);
     Group("100", "AcDbText");
-    Copied("10", at.x);
-    Copied("20", at.y);
+    Group("10", at.x);
+    Group("20", at.y);
     Group("30", "0.0");
     Group("40", at.height);
-    Copied("1", text);
+    Group("1", text);
     Group("50", at.angle);
     Group("100", "AcDbText");
 }
@@ -168,11 +179,11 @@ void DxfEntityWriter::Leader(std::string_view fromX, std::string_view fromY, std
     Group("100", "AcDbEntity");
     Group("8", "VARIE");
     Group("100", "AcDbLine");
-    Copied("10", fromX);
-    Copied("20", fromY);
+    Group("10", fromX);
+    Group("20", fromY);
     Group("30", "0.0");
-    Copied("11", toX);
-    Copied("21", toY);
+    Group("11", toX);
+    Group("21", toY);
     Group("31", "0.0");
 }
 
@@ -184,8 +195,8 @@ void DxfEntityWriter::Symbol(std::string_view layer, std::string_view block, std
     Group("8", layer);
     Group("100", "AcDbBlockReference");
     Group("2", block);
-    Copied("10", x);
-    Copied("20", y);
+    Group("10", x);
+    Group("20", y);
     Group("30", "0.0");
     Group("41", scale);
     Group("42", scale);

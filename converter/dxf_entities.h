@@ -1,6 +1,7 @@
 // The entity forms of the DXF conversion: each form's groups written in one place.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -29,8 +30,9 @@ struct TextPlacement {
     std::string_view angle;
 };
 
-// Writes the ENTITIES section of one drawing. Every entity takes the next
-// handle; groups are gathered in a buffer of the writer's own and passed to
+// Writes the ENTITIES section of one drawing. Values from the map file are
+// written as they stand: the sheet converter sees that the drawing can hold
+// them. Every entity takes the next handle; groups are gathered in a buffer of the writer's own and passed to
 // the file in large pieces: drawings of hundreds of MB are written group by
 // group, so a group costs little more than its bytes.
 class DxfEntityWriter {
@@ -53,22 +55,18 @@ public:
     void Symbol(std::string_view layer, std::string_view block, std::string_view x, std::string_view y,
                 std::string_view scale, std::string_view angle);
 
-    // A value held a CR, which splits its line in the drawing: no reader
-    // could load what was written.
-    bool SplitLine() const { return splitLine_; }
-
 private:
     void Group(std::string_view code, std::string_view value);
-    void Copied(std::string_view code, std::string_view value);   // a value from the map file
     void Start(std::string_view type);   // groups 0 and 5
+    void NextHandle();
     void Layer(PolylineStyle style);     // group 8, and 6 when there is a linetype
     void Flush();
 
     win::TextFile& out_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
-    std::uint64_t handle_ = 0;
-    bool splitLine_ = false;
+    std::array<char, 17> handle_{};   // the next handle as written: lower-case hexadecimal
+    std::size_t handleLength_ = 0;
 };
 
 }  // namespace quarvex

@@ -10,6 +10,18 @@
 
 namespace quarvex {
 
+// What keeps a sheet from becoming a drawing: the reader's faults, and
+// values that the drawing cannot hold as they stand.
+enum class DxfFault {
+    None,
+    Truncated,        // the file ended inside a record
+    LongLine,         // a line longer than a piece shifted a record
+    LineEnd,          // a CR inside a value would split its line
+    Nul,              // a NUL byte inside a value
+    NotANumber,       // a coordinate that is no number
+    OutOfRange,       // a coordinate beyond what a double holds
+};
+
 // How an area's code is labelled; both, one or neither.
 struct DxfFlags {
     bool textLabel = false;        // a TEXT with the code
@@ -33,11 +45,18 @@ class DxfSheetConverter {
 public:
     DxfSheetConverter(cxf::CxfReader& reader, DxfEntityWriter& out, DxfFlags flags, DxfRunState& state);
 
-    // Every record to the end of the file. A record cut short by the end of
-    // the file writes nothing beyond the polyline it was in, which is closed.
-    void ConvertRecords();
+    // Every record to the end of the file, or to the first fault of the
+    // sheet, which it returns (None for a sheet converted whole). A record
+    // cut short by the end of the file writes nothing beyond the polyline it
+    // was in, which is closed.
+    DxfFault ConvertRecords();
 
 private:
+    void Convert(cxf::Keyword keyword);
+    DxfFault Fault() const;
+    void CheckText(std::string_view value);
+    void CheckCoordinate(std::string_view value);
+    void Note(DxfFault fault);
     void Header();
     void Bordo();
     bool Rings(const cxf::CxfBordo& bordo, PolylineStyle ring);
@@ -52,6 +71,7 @@ private:
     DxfEntityWriter& out_;
     DxfFlags flags_;
     DxfRunState& state_;
+    DxfFault fault_ = DxfFault::None;   // the first value the drawing cannot hold
 };
 
 }  // namespace quarvex

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "converter/dxf_test_support.h"
 #include "platform/win/test_prefix.h"
 
@@ -421,6 +423,27 @@ TEST_F(DxfSheetTest, FirstBorderOfARunWithoutCodeIsAParcel)
     const std::string text = Convert(kHeader + Bordo("", kLabelApart, kSquare), {.attributeLabel = true});
     EXPECT_NE(text.find("8\nG_PARTIC\n"), std::string::npos);
     EXPECT_NE(text.find("1\nPARTICELLA\n100\nAcDbAttribute\n2\nTIPO\n"), std::string::npos);
+}
+
+// Handles count on in lower-case hexadecimal for the whole drawing, past
+// the boundaries where a digit is added or every digit carries.
+TEST_F(DxfSheetTest, HandlesCountOnPastEveryDigitBoundary)
+{
+    constexpr int kVertices = 48500;   // 42cc + 48502 entities pass ffff
+    std::string sheet = kHeader + "LINEA\n1\n" + std::to_string(kVertices) + "\n";
+    for (int i = 0; i < kVertices; ++i)
+        sheet += "1\n2\n";
+    const std::string text = Convert(sheet);
+    std::size_t at = 0;
+    int entity = 0;
+    while ((at = text.find("\n5\n", at)) != std::string::npos) {
+        at += 3;
+        const std::string handle = text.substr(at, text.find('\n', at) - at);
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%x", 17100 + entity++);
+        ASSERT_EQ(handle, expected) << "entity " << entity;
+    }
+    EXPECT_EQ(entity, kVertices + 2);
 }
 
 TEST_F(DxfSheetTest, RecordCutShortByTheEndOfTheFile)

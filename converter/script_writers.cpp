@@ -1,12 +1,10 @@
 #include "converter/script_writers.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "converter/batch_messages.h"
 #include "converter/file_lists.h"
 #include "converter/file_names.h"
-#include "platform/win/paths.h"
 #include "platform/win/text_file.h"
 
 namespace quarvex {
@@ -34,16 +32,17 @@ void AppendOutputPath(std::string& script, std::string_view base, std::string_vi
     AppendLine(script, extension);
 }
 
-// Writes the script for the listed drawings; the message that tells how it went.
+// Writes the script for the listed drawings, in place of the earlier one
+// only when whole; the message that tells how it went.
 std::string WriteScript(ScriptKind kind, const BatchUi& ui)
 {
-    const std::string path(ScriptPath(kind));
     win::TextFile out;
-    if (!out.Open(path, win::TextFile::Mode::Write))
+    if (!out.Open(ScriptPath(kind), win::TextFile::Mode::Replace))
         return "\nCreazione dello SCRIPT non riuscita !!!";
     const int count = ui.FileCount();
     if (count == 0) {
-        out.Close();
+        if (!out.Close())
+            return "\nCreazione dello SCRIPT non riuscita !!!";
         return "\nNon esistono file DXF nella cartella ToConvert !!!";
     }
     std::string script;
@@ -57,10 +56,8 @@ std::string WriteScript(ScriptKind kind, const BatchUi& ui)
             AppendScriptLines(script, kind, name);
     }
     out.Write(script);
-    if (!out.Close()) {
-        std::remove(win::ResolvePath(path).c_str());
+    if (!out.Close())
         return "\nCreazione dello SCRIPT non riuscita !!!";
-    }
     if (!leftOut.empty())
         return FailureMessage("\nCreazione dello SCRIPT non riuscita per:", leftOut);
     return "\nCreazione dello SCRIPT riuscita !!!";

@@ -1,12 +1,15 @@
 #include "converter/shapefile_run.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "converter/batch_messages.h"
 #include "converter/file_names.h"
+#include "platform/win/name_case.h"
 #include "platform/win/folders.h"
-#include "platform/win/text_file.h"
+#include "platform/win/paths.h"
 
 namespace quarvex {
 
@@ -36,27 +39,29 @@ void ShapefileRun::Run() {
         ui_.Ask(kNoFilesMessage, Buttons::Ok);
         return;
     }
-    std::vector<std::string> problems(static_cast<std::size_t>(count));   // of each listed map, in list order
+    claimedFolders_.clear();
+    std::vector<MapResult> results(static_cast<std::size_t>(count));   // of each listed map, in list order
     for (int i = 0; i < count; ++i) {
         ui_.SelectFile(i);
         const std::string fileName = ui_.FileName(i);
         buffers_.Prepare();
         if (i == 0) {
             if (const std::string problem = AskLayout(); !problem.empty()) {
-                std::fill(problems.begin(), problems.end(), problem);   // no map of the run can be written
+                for (MapResult& result : results) result.problem = problem;   // no map of the run can be written
                 break;
             }
         }
-        problems[static_cast<std::size_t>(i)] = ConvertMap(fileName);
+        results[static_cast<std::size_t>(i)] = ConvertMap(fileName);
     }
-    // The single set makes its last writes as it closes: every map is in them.
+    // The single set makes its last writes as it closes, and is put in place
+    // whole or not at all: every map in it shares its fate.
     if (!set_.Close()) {
-        for (std::string& problem : problems)
-            if (problem.empty()) problem = kWriteError;
+        for (MapResult& result : results)
+            if (result.inSingleSet) result.problem = kWriteError;
     }
     std::vector<std::string> failures;
     for (int i = 0; i < count; ++i) {
-        const std::string& problem = problems[static_cast<std::size_t>(i)];
+        const std::string& problem = results[static_cast<std::size_t>(i)].problem;
         if (!problem.empty()) failures.push_back(ui_.FileName(i) + " (" + problem + ")");
     }
     ui_.Ask(ClosingMessage(failures), Buttons::Ok);
@@ -72,20 +77,45 @@ std::string ShapefileRun::AskLayout() {
 
 // The map is opened before its own set is made, so that a map that cannot be
 // read leaves no empty folder behind.
-std::string ShapefileRun::ConvertMap(const std::string& fileName) {
+ShapefileRun::MapResult ShapefileRun::ConvertMap(const std::string& fileName) {
     win::TextFile map;
-    if (!map.Open(std::string(kInputFolder) + fileName, win::TextFile::Mode::Read)) return "file CXF non leggibile";
-    if (!singleSet_) {
-        const std::string folder = std::string(kShapeFolder) + "\\" + std::string(NameBase(fileName, ".cxf", ".CXF"));
-        win::CreateDirectory(folder);  // an existing folder is reused
-        std::string failedFile;
-        if (!set_.Create(folder, conversion_.Schema(), failedFile)) return CannotCreate(failedFile);
-    }
+    if (!map.Open(std::string(kInputFolder) + fileName, win::TextFile::Mode::Read)) return {"file CXF non leggibile"};
+    if (!singleSet_) return {ConvertIntoOwnSet(map, fileName)};
     conversion_.BeginMap();
-    MapOutcome outcome = loop_.Convert(map);
-    map.Close();
-    if (!singleSet_ && !set_.Close()) outcome.writeFailed = true;
-    return Problem(outcome);
+    const MapOutcome outcome = loop_.Convert(map);
+    return {Problem(outcome), true};
+}
+
+// The map's folder is named by its base name: one folder under the set's
+// own, which no earlier map of the run has taken (names match without regard
+// to case, as the platform matches them).
+std::string ShapefileRun::ClaimFolder(const std::string& fileName, const std::string& folderName) {
+    if (folderName.empty() || folderName.find_first_of("\\/") != std::string::npos)
+        return "il nome del file non dà un nome di cartella";
+    for (const auto& [claimed, owner] : claimedFolders_)
+        if (win::EqualIgnoringCase(claimed, folderName)) return "cartella " + claimed + " già usata per " + owner;
+    claimedFolders_.emplace_back(folderName, fileName);
+    return {};
+}
+
+// A folder made here for a set that could not be made or written is taken
+// away again, when nothing else is in it.
+std::string ShapefileRun::ConvertIntoOwnSet(win::TextFile& map, const std::string& fileName) {
+    const std::string folderName(NameBase(fileName, ".cxf", ".CXF"));
+    if (std::string problem = ClaimFolder(fileName, folderName); !problem.empty()) return problem;
+    const std::string folder = std::string(kShapeFolder) + "\\" + folderName;
+    const bool made = win::CreateDirectory(folder);   // an existing folder is reused
+    std::string failedFile;
+    if (set_.Create(folder, conversion_.Schema(), failedFile)) {
+        conversion_.BeginMap();
+        const MapOutcome outcome = loop_.Convert(map);
+        if (set_.Close()) return Problem(outcome);
+    }
+    if (made) {
+        std::error_code ignored;
+        std::filesystem::remove(win::ResolvePath(folder), ignored);
+    }
+    return failedFile.empty() ? kWriteError : CannotCreate(failedFile);
 }
 
 }  // namespace quarvex

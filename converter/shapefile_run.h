@@ -4,12 +4,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "converter/batch_ui.h"
 #include "converter/feature_buffers.h"
 #include "converter/shapefile_conversion.h"
 #include "converter/shapefile_record_loop.h"
 #include "converter/shapefile_set.h"
+#include "platform/win/text_file.h"
 
 namespace quarvex {
 
@@ -21,9 +24,18 @@ public:
     void Run();
 
 private:
+    // What became of one listed map: what went wrong, or nothing; and
+    // whether its features went into the single set.
+    struct MapResult {
+        std::string problem;
+        bool inSingleSet = false;
+    };
+
     // Each says what went wrong, or nothing.
     std::string AskLayout();
-    std::string ConvertMap(const std::string& fileName);
+    MapResult ConvertMap(const std::string& fileName);
+    std::string ClaimFolder(const std::string& fileName, const std::string& folderName);
+    std::string ConvertIntoOwnSet(win::TextFile& map, const std::string& fileName);
 
     ShapefileConversion& conversion_;
     BatchUi& ui_;
@@ -32,6 +44,7 @@ private:
     SheetValues sheet_;
     ShapefileRecordLoop loop_;
     bool singleSet_ = false;
+    std::vector<std::pair<std::string, std::string>> claimedFolders_;   // per-map folder, and its map
 };
 
 }  // namespace quarvex

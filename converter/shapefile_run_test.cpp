@@ -180,6 +180,30 @@ TEST_F(ShapefileRunTest, PerMapFoldersAreNamedByBaseNameAndReplacedOnlyForTheMap
     EXPECT_EQ(RowsOf("particelle", "A123_0015A").size(), 1u);
 }
 
+// A per-map folder is one folder under the set's own, taken by one map of a
+// run: a later map whose name gives the same folder (in any case), or no
+// folder at all, is named and leaves the first map's set as it was.
+TEST_F(ShapefileRunTest, PerMapFoldersThatClashOrAreNoFolderAreNamedAndSkipped) {
+    Map("A123_0016AC.cxf", kHeaderA + Bordo("1", 3));
+    Map("A123_0016AF.cxf", kHeaderA + Bordo("2", 3));
+    Map("a123_0016a.CXF", kHeaderA + Bordo("3", 3));
+    Map("cxf.cxf", kHeaderA + Bordo("4", 3));
+    Map("sub/B.cxf", kHeaderA + Bordo("5", 3));   // listed as "sub\B.cxf": a name holding a separator
+
+    const ScriptedUi ui =
+        Run({"A123_0016AC.cxf", "A123_0016AF.cxf", "a123_0016a.CXF", "cxf.cxf", "sub\\B.cxf"}, {Answer::Cancel});
+    EXPECT_EQ(ui.messages.back(), "\nEsportazione files non riuscita per:"
+                                  "\nA123_0016AF.cxf (cartella A123_0016A già usata per A123_0016AC.cxf)"
+                                  "\na123_0016a.CXF (cartella A123_0016A già usata per A123_0016AC.cxf)"
+                                  "\ncxf.cxf (il nome del file non dà un nome di cartella)"
+                                  "\nsub\\B.cxf (il nome del file non dà un nome di cartella) !!!");
+    EXPECT_EQ(Layer("particelle", "A123_0016A").features.at(0).row.at(2), "1");
+    EXPECT_EQ(Layer("particelle").rowCount, 0);   // nothing in the single set's place
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(OnC("Parcelio/ToConvert/Shape"))) ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
 TEST_F(ShapefileRunTest, ConvertingAgainReplacesTheSingleSetAndAsksAgain) {
     Map("A.cxf", kHeaderA + Bordo("1", 3));
     for (int run = 0; run < 2; ++run) {

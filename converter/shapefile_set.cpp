@@ -1,8 +1,6 @@
 #include "converter/shapefile_set.h"
 
-#include <filesystem>
 #include <span>
-#include <system_error>
 
 #include "converter/shapelib_hooks.h"
 #include "platform/win/paths.h"
@@ -11,36 +9,23 @@ namespace quarvex {
 
 namespace {
 
-constexpr const char* kExtensions[] = {".shp", ".shx", ".dbf"};
-
 // What DBFCreate marks a new table with.
 constexpr const char* kLanguageDriver = "LDID/87";
 
 std::size_t IndexOf(Layer layer) { return static_cast<std::size_t>(layer); }
 
-void RemoveFiles(const std::string& base, std::span<const char* const> extensions) {
-    for (const char* extension : extensions) {
-        std::error_code ignored;
-        std::filesystem::remove(win::ResolvePath(base + extension), ignored);
-    }
-}
-
-// The three files of the first `count` layers.
-void RemoveLayers(const std::string& folder, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) RemoveFiles(folder + "/" + InfoOf(static_cast<Layer>(i)).name, kExtensions);
-}
-
 }  // namespace
 
 bool ShapefileSet::Create(std::string_view folder, const AttributeSchema& schema, std::string& failedFile) {
     Close();
+    writeFailed_ = false;
     const std::string hostFolder = win::ResolvePath(folder);
+    const StagedFiles::Creating creating(staged_);
     for (std::size_t i = 0; i < kLayerCount; ++i) {
         const Layer layer = static_cast<Layer>(i);
         const std::string base = hostFolder + "/" + InfoOf(layer).name;
         if (!CreateLayer(base, layer, schema.Of(layer), failedFile)) {
-            Close();
-            RemoveLayers(hostFolder, i);
+            Discard();
             return false;
         }
     }
@@ -63,7 +48,6 @@ bool ShapefileSet::CreateLayer(const std::string& base, Layer layer, std::span<c
     }
     SHPClose(shp);
     if (!dbf) {
-        RemoveFiles(base, std::span(kExtensions).first(2));   // the .shp and .shx just made
         failedFile = dbfName;
         return false;
     }
@@ -98,7 +82,10 @@ bool ShapefileSet::Write(Layer layer, SHPObject* shape, Row row) {
     const Handles& handles = layers_[IndexOf(layer)];
     const bool written = handles.shp && shape && SHPWriteObject(handles.shp, -1, shape) >= 0;
     SHPDestroyObject(shape);
-    if (!written) return false;
+    if (!written) {
+        writeFailed_ = true;
+        return false;
+    }
     const int record = DBFGetRecordCount(handles.dbf);
     for (std::size_t field = 0; field < row.size(); ++field) {
         const FieldValue& value = row[field];
@@ -114,6 +101,19 @@ bool ShapefileSet::Write(Layer layer, SHPObject* shape, Row row) {
 }
 
 bool ShapefileSet::Close() {
+    if (!CloseFiles() || writeFailed_) {
+        staged_.Discard();
+        return false;
+    }
+    return staged_.PutInPlace();
+}
+
+void ShapefileSet::Discard() {
+    CloseFiles();
+    staged_.Discard();
+}
+
+bool ShapefileSet::CloseFiles() {
     const unsigned long failedBefore = FailedFiles();
     for (Handles& handles : layers_) {
         if (handles.shp) SHPClose(handles.shp);

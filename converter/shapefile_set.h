@@ -10,21 +10,27 @@
 #include "converter/attribute_schema.h"
 #include "converter/feature_buffers.h"
 #include "converter/shapefile_layers.h"
+#include "converter/shapelib_hooks.h"
 
 namespace quarvex {
 
+// A set is one output: its files are written under temporary names beside
+// their own (StagedFiles) and put in place together when it closes whole;
+// until then, and when it fails, the earlier set stays as it was.
 class ShapefileSet {
 public:
     // Shapes are taken from these buffers.
     explicit ShapefileSet(const FeatureBuffers& buffers) : buffers_(buffers) {}
-    ~ShapefileSet() { Close(); }
+    // A set that was not closed is not put in place.
+    ~ShapefileSet() { Discard(); }
     ShapefileSet(const ShapefileSet&) = delete;
     ShapefileSet& operator=(const ShapefileSet&) = delete;
 
     // Creates the nine layers in the folder (a Windows path, resolved in the
-    // prefix, or a host path), replacing files of the same names, and keeps
-    // them open for update. When one cannot be made, the files this call made
-    // are removed, nothing stays open, and failedFile names the file.
+    // prefix, or a host path), to replace the files of the same names, and
+    // keeps them open for update. When one cannot be made, nothing is
+    // written, nothing stays open, and failedFile names the file. A set
+    // still open is closed first.
     bool Create(std::string_view folder, const AttributeSchema& schema, std::string& failedFile);
 
     bool IsOpen() const { return layers_[0].shp != nullptr; }
@@ -35,9 +41,14 @@ public:
     bool WriteArc(int vertexCount, Row row);
     bool WritePoint(Layer layer, Row row);
 
-    // False when a file of the set met an error that shapelib did not
-    // report: its last writes, made as it closes, among them.
+    // Puts the set in place; false, and the earlier set left as it was, when
+    // a feature could not be written or a file of the set met an error that
+    // shapelib did not report (its last writes, made as it closes, among
+    // them), or the set could not be put in place.
     bool Close();
+
+    // Closes the set without putting it in place.
+    void Discard();
 
 private:
     struct Handles {
@@ -48,9 +59,12 @@ private:
     bool CreateLayer(const std::string& base, Layer layer, std::span<const FieldDef> fields,
                      std::string& failedFile);
     bool Write(Layer layer, SHPObject* shape, Row row);
+    bool CloseFiles();   // false when a file met an error
 
     const FeatureBuffers& buffers_;
     std::array<Handles, kLayerCount> layers_{};
+    StagedFiles staged_;
+    bool writeFailed_ = false;
     std::string cell_;
 };
 

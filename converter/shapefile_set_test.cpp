@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "converter/cadastral_shp_conversion.h"
@@ -199,6 +200,42 @@ TEST_F(ShapefileSetTest, CreatingAgainReplacesTheLayers) {
     ASSERT_TRUE(set_.Create(OnC("Out"), plain_.Schema(), failed_));   // closes the first
     set_.Close();
     EXPECT_EQ(ReadBack(Out("lineeVarie")).rowCount, 0);
+}
+
+// A set is one output: while it is written the earlier set keeps every byte
+// and the new files stand under hidden temporary names; only a set that
+// closes whole takes the earlier one's place, and what shapelib removes
+// beside a new table (a stale code-page file) goes only with it.
+TEST_F(ShapefileSetTest, UntilASetClosesWholeTheEarlierSetStays) {
+    ASSERT_TRUE(set_.Create(OnC("Out"), plain_.Schema(), failed_));
+    ASSERT_TRUE(set_.WriteArc(0, Texts({"earlier"})));
+    ASSERT_TRUE(set_.Close());
+    MakeFile("Out/testi.cpg", "UTF-8");
+    std::map<std::string, std::string> earlier;
+    for (const std::string& name : FilesIn("Out")) earlier[name] = win::testing::Contents(OnC("Out/" + name));
+    const auto unchanged = [&] {
+        for (const auto& [name, bytes] : earlier) EXPECT_EQ(win::testing::Contents(OnC("Out/" + name)), bytes) << name;
+    };
+
+    ASSERT_TRUE(set_.Create(OnC("Out"), plain_.Schema(), failed_));
+    ASSERT_TRUE(set_.WriteArc(0, Texts({"new"})));
+    unchanged();
+    std::size_t hidden = 0;
+    for (const std::string& name : FilesIn("Out")) {
+        if (earlier.count(name)) continue;
+        EXPECT_TRUE(name.starts_with(".") && name.ends_with(".new")) << name;
+        ++hidden;
+    }
+    EXPECT_EQ(hidden, 27u);
+    set_.Discard();
+    unchanged();
+    EXPECT_EQ(FilesIn("Out").size(), 28u);
+
+    ASSERT_TRUE(set_.Create(OnC("Out"), plain_.Schema(), failed_));
+    ASSERT_TRUE(set_.WriteArc(0, Texts({"new"})));
+    ASSERT_TRUE(set_.Close());
+    EXPECT_EQ(FilesIn("Out").size(), 27u);
+    EXPECT_EQ(ReadBack(Out("lineeVarie")).features.at(0).row.at(0), "new");
 }
 
 TEST_F(ShapefileSetTest, AMissingFolderIsNamedAndNothingIsLeftOpen) {

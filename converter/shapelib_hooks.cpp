@@ -1,5 +1,7 @@
 #include "converter/shapelib_hooks.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -22,10 +24,27 @@ std::map<std::FILE*, std::unique_ptr<char[]>>& Buffers() {
 
 unsigned long failedFiles = 0;
 
+// The output whose files are being created, if any.
+StagedFiles* creating = nullptr;
+
+// Where the files of the outputs not yet put in place are written, by the
+// path the hooks are given for them.
+std::map<std::string, std::string>& StagedPaths() {
+    static std::map<std::string, std::string> paths;
+    return paths;
+}
+
 // Names are matched without regard to case, as the platform matches them:
 // a layer file spelt otherwise is the one replaced or opened.
 SAFile Open(const char* name, const char* access) {
-    std::FILE* stream = std::fopen(win::ResolvePath(name).c_str(), access);
+    std::string path = win::ResolvePath(name);
+    std::FILE* stream = nullptr;
+    if (creating && access[0] == 'w') {
+        stream = creating->Create(path, access);
+    } else {
+        if (const auto staged = StagedPaths().find(path); staged != StagedPaths().end()) path = staged->second;
+        stream = std::fopen(path.c_str(), access);
+    }
     if (!stream) return nullptr;
     // Not cleared: the stream fills it before it writes it, and clearing
     // each new file's buffer touches memory the run may never use.
@@ -71,7 +90,16 @@ SAOffset Read(void* data, SAOffset size, SAOffset count, SAFile file) {
     return std::fread(data, size, count, Stream(file));
 }
 
-int Remove(const char* name) { return std::remove(win::ResolvePath(name).c_str()); }
+// shapelib removes a stale code-page file beside a table it creates; while
+// a set is created, that waits until the set is put in place.
+int Remove(const char* name) {
+    std::string path = win::ResolvePath(name);
+    if (creating) {
+        creating->RemoveLater(std::move(path));
+        return 0;
+    }
+    return std::remove(path.c_str());
+}
 
 }  // namespace
 
@@ -89,6 +117,45 @@ SAHooks* AppendingHooks() {
         return h;
     }();
     return &hooks;
+}
+
+StagedFiles::Creating::Creating(StagedFiles& files) { creating = &files; }
+
+StagedFiles::Creating::~Creating() { creating = nullptr; }
+
+std::FILE* StagedFiles::Create(const std::string& path, const char* access) {
+    win::Replacement output;
+    const int fd = output.Open(path);
+    if (fd < 0) return nullptr;
+    std::FILE* stream = fdopen(fd, access);
+    if (!stream) {
+        close(fd);
+        return nullptr;
+    }
+    StagedPaths()[path] = output.WrittenPath();
+    files_.emplace_back(path, std::move(output));
+    return stream;
+}
+
+bool StagedFiles::PutInPlace() {
+    std::vector<win::Replacement> outputs;
+    for (auto& [path, output] : files_) outputs.push_back(std::move(output));
+    const bool placed = win::PutInPlace(outputs);
+    if (placed)
+        for (const std::string& path : removals_) std::remove(path.c_str());
+    Forget();
+    return placed;
+}
+
+void StagedFiles::Discard() {
+    for (auto& [path, output] : files_) output.Discard();
+    Forget();
+}
+
+void StagedFiles::Forget() {
+    for (const auto& [path, output] : files_) StagedPaths().erase(path);
+    files_.clear();
+    removals_.clear();
 }
 
 }  // namespace quarvex

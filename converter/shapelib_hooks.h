@@ -1,7 +1,14 @@
-// File hooks for the layers that a shapefile set keeps open for update.
+// File hooks for the layers that a shapefile set keeps open for update, and
+// the staging that puts a whole set in place at once.
 #pragma once
 
 #include <shapefil.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win/replacement.h"
 
 namespace quarvex {
 
@@ -14,5 +21,44 @@ SAHooks* AppendingHooks();
 // or write error, or failed to close (their last buffered writes are made
 // then). shapelib does not report these.
 unsigned long FailedFiles();
+
+// The files of one output that shapelib writes, a shapefile set, put in
+// place together. While a Creating scope is open, every file the hooks
+// create is a win::Replacement of this output: written under a temporary
+// name beside its own, reached by every later open of its name, and renamed
+// into place only by PutInPlace; a removal that shapelib asks for meanwhile
+// waits for PutInPlace too.
+class StagedFiles {
+public:
+    StagedFiles() = default;
+    ~StagedFiles() { Discard(); }
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+
+    class Creating {
+    public:
+        explicit Creating(StagedFiles& files);
+        ~Creating();
+        Creating(const Creating&) = delete;
+        Creating& operator=(const Creating&) = delete;
+    };
+
+    // Renames every file into place (see win::PutInPlace) and makes the
+    // removals that waited; false when a file could not be put in place.
+    bool PutInPlace();
+    // Removes the written files: the earlier ones stay as they were.
+    void Discard();
+
+    // The hooks' side: a new file under this output, as a stream open for
+    // `access`; and a removal for later. Paths are host paths.
+    std::FILE* Create(const std::string& path, const char* access);
+    void RemoveLater(std::string path) { removals_.push_back(std::move(path)); }
+
+private:
+    void Forget();
+
+    std::vector<std::pair<std::string, win::Replacement>> files_;   // by the path the hooks are given
+    std::vector<std::string> removals_;
+};
 
 }  // namespace quarvex

@@ -2,11 +2,15 @@
 offscreen platform, driven by the automation hook (PARCELIO_UI_SCRIPT)."""
 
 import os
+import pwd
+import resource
 import shutil
 import struct
 import subprocess
 from dataclasses import dataclass
 from pathlib import Path
+
+import pytest
 
 SOURCE = Path(os.environ.get("PARCELIO_SOURCE_DIR", Path(__file__).resolve().parent.parent))
 BIN = Path(os.environ.get("PARCELIO_BIN_DIR", SOURCE / "build" / "bin"))
@@ -59,10 +63,9 @@ class Run:
         return [line.split("): ", 1)[1] for line in self.lines if line.startswith("MessageBox(")]
 
 
-def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, stdin=b"", argv0=None, **popen):
-    """Runs a program in the prefix; with steps, under the hook, and with stdin
-    as its standard input. It must end by itself within the timeout. argv0 is
-    the name it is started by (its path when None); popen goes on to subprocess.run."""
+def program_environment(name, prefix, steps=None, env=None):
+    """The environment a program runs in: the prefix, Qt's offscreen platform,
+    and with steps the hook's script."""
     prefix = Path(prefix)
     runtime = prefix / "runtime"
     runtime.mkdir(mode=0o700, exist_ok=True)
@@ -72,9 +75,57 @@ def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, stdin=b
     if steps is not None:
         environment["PARCELIO_UI_SCRIPT"] = str(write_steps(prefix / f"{Path(name).name}.steps", steps))
     environment.update(env or {})
-    done = subprocess.run([argv0 or str(program(name)), *args], executable=str(program(name)), env=environment,
-                          capture_output=True, timeout=timeout, input=stdin, **popen)
+    return environment
+
+
+def run_program(name, prefix, steps=None, args=(), env=None, timeout=60, stdin=b"", argv0=None, **popen):
+    """Runs a program in the prefix; with steps, under the hook, and with stdin
+    as its standard input. It must end by itself within the timeout. argv0 is
+    the name it is started by (its path when None); popen goes on to subprocess.run."""
+    done = subprocess.run([argv0 or str(program(name)), *args], executable=str(program(name)),
+                          env=program_environment(name, prefix, steps, env), capture_output=True, timeout=timeout,
+                          input=stdin, **popen)
     return Run(done.returncode, done.stdout, done.stderr)
+
+
+def start_program(name, prefix, steps=None, env=None, **popen):
+    """Starts a program in the prefix as run_program does, without waiting:
+    its subprocess.Popen, with standard output and error piped."""
+    return subprocess.Popen([str(program(name))], env=program_environment(name, prefix, steps, env),
+                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **popen)
+
+
+def finished(process, timeout=60):
+    """The Run of a program started by start_program, once it has ended."""
+    stdout, stderr = process.communicate(timeout=timeout)
+    return Run(process.returncode, stdout, stderr)
+
+
+def file_size_limit(limit):
+    """A preexec_fn that limits the files a program writes to `limit` bytes,
+    as a full disk would; the program itself must not die of it."""
+    return lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+
+
+def unprivileged(folder):
+    """A preexec_fn that runs a program as an unprivileged user, so that
+    permissions bind it: "nobody", the folder and all in it made theirs, when
+    the tests run as the superuser; None otherwise."""
+    if os.geteuid() != 0:
+        return None
+    try:
+        user = pwd.getpwnam("nobody")
+    except KeyError:
+        pytest.skip("no unprivileged user to run as")
+    for root, folders, files in os.walk(folder):
+        for name in [root] + [os.path.join(root, entry) for entry in folders + files]:
+            os.lchown(name, user.pw_uid, user.pw_gid)
+
+    def drop():
+        os.setgroups([])
+        os.setgid(user.pw_gid)
+        os.setuid(user.pw_uid)
+    return drop
 
 
 def about_box_opens(name, prefix, opening, version_line):

@@ -1,13 +1,18 @@
 """Esporvo, the AutoCAD plug-in, loaded into acad-host and driven as the AutoLISP
 application and a user would drive it."""
 
+import os
 import shutil
+import stat
+import tempfile
+from pathlib import Path
 
 import ezdxf
 import pytest
 from ezdxf.lldxf.tagger import ascii_tags_loader
 
-from parcelio_run import SCRIPT_FAILURE, make_prefix, product_dir, program, run_program
+from parcelio_run import (SCRIPT_FAILURE, file_size_limit, make_prefix, product_dir, program, run_program,
+                          unprivileged)
 
 MODULE = str(program("esporvo.so"))
 LOAD = f'(arxload "{MODULE}")'
@@ -186,19 +191,51 @@ def test_verifica_sets_the_symbols_and_leaves_the_file_and_cancel_sets_only_eseg
                             '"3"', '"Particelle à"', '"2000"', '"Layer 31"']
 
 
-def test_a_save_that_fails_still_sets_the_symbols_and_leaves_the_old_file_whole(prefix, drawing, mapping_file):
-    original = b"".join(line + b"\r\n" for line in saved_texts())
-    mapping_file.write_bytes(original)
-    blocker = mapping_file.with_name("impcxf.txt.new")
-    blocker.mkdir()
+@pytest.fixture
+def bare_prefix():
+    """A product prefix of its own, in a folder that another user may enter."""
+    folder = Path(tempfile.mkdtemp(prefix="parcelio-esporvo-"))
+    folder.chmod(0o755)
+    prefix = make_prefix(folder / "prefix")
+    (prefix / "runtime").mkdir(mode=0o700)   # made before it is handed to another user
+    yield prefix
+    shutil.rmtree(folder)
+
+
+# What CONVERTI makes of impcxf.txt, as an unprivileged user: a read-only
+# file stays as it was, and read-only; a link is followed; a folder that
+# cannot hold a new file has its writable file written in place; a write
+# that fails (a file-size limit, as a full disk) leaves the old file whole.
+# Every time the symbols are set and the dialog closes as confirmed.
+@pytest.mark.parametrize("case", ["read-only file", "link", "read-only folder", "size limit"])
+def test_converti_puts_the_mapping_file_in_place_whole_or_leaves_it(bare_prefix, case):
+    product = product_dir(bare_prefix)
+    target = product / "impcxf.txt"
+    lines = [f"Layer {n}".encode() for n in range(1, 32)]
+    original = b"".join(line + b"\r\n" for line in lines)
+    if case == "link":
+        target = bare_prefix / "elsewhere.txt"
+        (product / "impcxf.txt").symlink_to(target)
+    target.write_bytes(original)
+    drop = unprivileged(bare_prefix)
+    if case == "read-only file":
+        target.chmod(0o444)
+    if case == "read-only folder":
+        product.chmod(0o555)
+    limit = file_size_limit(len(original) // 2) if case == "size limit" else None
+    start = (lambda: (limit(), drop and drop())) if limit else drop
     try:
-        run = host(prefix, [LOAD, "(cxfparam)", *show(["esegui", "PARTICELLE"])], ["type 202 Nuovo", "click 1"],
-                   drawings=[drawing])
+        run = run_program("acad-host", bare_prefix, ["type 202 Nuovo", "click 1"],
+                          stdin=f"{LOAD}\n(cxfparam)\n!esegui\n!PARTICELLE\n".encode(), preexec_fn=start)
     finally:
-        blocker.rmdir()
+        product.chmod(0o755)
     assert run.returncode == 0, run.stderr
-    assert run.echo[1:] == ['"1"', '"Nuovo"']
-    assert mapping_file.read_bytes() == original
+    assert run.stdout.decode().splitlines()[1:] == ['"1"', '"Nuovo"']
+    saved = case in ("link", "read-only folder")
+    assert target.read_bytes() == (b"Nuovo\r\n" + original[len(b"Layer 1\r\n"):] if saved else original)
+    assert (product / "impcxf.txt").is_symlink() == (case == "link")
+    assert stat.S_IMODE(target.stat().st_mode) == (0o444 if case == "read-only file" else 0o644)
+    assert not [name for name in os.listdir(product) if name.endswith(".new")]
 
 
 def test_a_missing_file_opens_empty_fields_and_info_opens_over_the_dialog(prefix, drawing, mapping_file):

@@ -5,9 +5,15 @@
 #include "platform/mfc/ui_hook.h"
 #include "platform/mfc/win_app.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -34,6 +40,37 @@ ButtonSet ButtonsOf(UINT nType)
     return {{ok}, IDOK};
 }
 
+// The share of the screen's height that the text may take: the rest is for
+// the caption, the margins and the buttons.
+constexpr int kTextShareOfScreen = 2;   // in thirds
+
+// A text taller than the screen allows scrolls inside the box, whose buttons
+// then stay in sight; a shorter one is laid out as the box always lays it out.
+void FitToScreen(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    if (!label || !grid || !screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const int tallest = available.height() * kTextShareOfScreen / 3;
+    const QSize wanted = label->sizeHint();
+    if (wanted.height() <= tallest)
+        return;
+    int row, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* area = new QScrollArea(&box);
+    area->setWidget(label);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int bar = area->verticalScrollBar()->sizeHint().width();
+    area->setFixedSize(std::min(wanted.width() + bar, available.width() * 2 / 3), tallest);
+    grid->addWidget(area, row, column, rows, columns);
+}
+
 int RunBox(const std::string& caption, std::string_view text, const ButtonSet& set)
 {
     QWidget* parent = CDialog::ActiveModal() ? CDialog::ActiveModal()->GetSafeHwnd() : nullptr;
@@ -45,6 +82,7 @@ int RunBox(const std::string& caption, std::string_view text, const ButtonSet& s
         if (button.id == set.escapeId)
             box.setEscapeButton(made);
     }
+    FitToScreen(box);
     box.exec();
     for (const auto& [button, id] : ids)
         if (button == box.clickedButton())

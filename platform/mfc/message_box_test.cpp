@@ -4,6 +4,9 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -55,6 +58,38 @@ TEST(MessageBox, NamedButtonsProgramCaptionExclamationIcon)
         EXPECT_EQ(seen.caption, "Prova");
         EXPECT_EQ(seen.icon, QMessageBox::Warning);
         EXPECT_EQ(seen.buttons, c.buttons) << c.type;
+    }
+}
+
+// A closing message naming hundreds of files: the text scrolls inside a box
+// that fits the screen, and OK stays in sight; a short text is not put in a
+// scrolling area.
+TEST(MessageBox, ALongTextScrollsInsideABoxThatFitsTheScreen)
+{
+    std::string text = "\nEsportazione files non riuscita per:";
+    for (int i = 0; i < 361; ++i)
+        text += "\nA123_0016" + std::to_string(i) + ".cxf (file CXF troncato, ultimo record non scritto)";
+    for (const bool longText : {true, false}) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const QRect screen = box->screen()->availableGeometry();
+            auto* area = box->findChild<QScrollArea*>();
+            EXPECT_EQ(area != nullptr, longText);
+            EXPECT_TRUE(screen.contains(box->geometry())) << box->geometry().height() << " " << screen.height();
+            QAbstractButton* ok = box->buttons().value(0);
+            ASSERT_NE(ok, nullptr);
+            EXPECT_TRUE(ok->isVisible());
+            EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())));
+            if (area) {
+                EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+            }
+            seen = true;
+            ok->click();
+        });
+        EXPECT_EQ(AfxMessageBox(longText ? text : "\nTesto !!!"), IDOK);
+        EXPECT_TRUE(seen);
     }
 }
 

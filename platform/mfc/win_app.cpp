@@ -1,6 +1,7 @@
 #include "platform/mfc/win_app.h"
 
 #include "platform/mfc/ui_hook.h"
+#include "platform/win/program_start.h"
 
 #include <QApplication>
 
@@ -59,6 +60,7 @@ CWinApp* AfxGetApp()
 
 int AfxWinMain(int argc, char* argv[])
 {
+    win::StartProgram();
     CWinApp* app = AfxGetApp();
     if (!app) {
         std::fputs("parcelio: the program has no application object\n", stderr);

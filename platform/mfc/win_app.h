@@ -40,7 +40,7 @@ private:
 
 CWinApp* AfxGetApp();
 
-// Starts Qt, puts numbers back to the C locale, starts the automation hook
+// Starts the program (win::StartProgram), then Qt, puts numbers back to the C locale, starts the automation hook
 // when PARCELIO_UI_SCRIPT is set, runs InitInstance and returns ExitInstance's code.
 int AfxWinMain(int argc, char* argv[]);
 

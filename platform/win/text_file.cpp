@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 namespace win {
@@ -37,12 +35,8 @@ int OpenFlags(TextFile::Mode mode)
 
 TextFile::~TextFile()
 {
-    if (!IsOpen())
-        return;
     // A replacement that was never closed is abandoned, not put in place.
-    if (mode_ == Mode::Replace)
-        failed_ = true;
-    Close();
+    Abandon();
 }
 
 bool TextFile::Open(std::string_view path, Mode mode)
@@ -52,8 +46,12 @@ bool TextFile::Open(std::string_view path, Mode mode)
     const std::string hostPath = ResolvePath(path);
     if (hostPath.empty())   // a path that names no file, such as one holding a NUL
         return false;
-    if (mode == Mode::Replace)
-        return OpenReplacement(hostPath);
+    if (mode == Mode::Replace) {
+        const int fd = replacement_.Open(hostPath);
+        if (fd >= 0)
+            Adopt(fd, mode);
+        return fd >= 0;
+    }
     int fd;
     do {
         // Non-blocking so that a pipe or device under a file's name cannot hang the open.
@@ -73,50 +71,6 @@ bool TextFile::Open(std::string_view path, Mode mode)
     if (mode == Mode::Read)
         posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     Adopt(fd, mode);
-    return true;
-}
-
-bool TextFile::OpenReplacement(const std::string& hostPath)
-{
-    std::string target = hostPath;
-    struct stat info;
-    const bool exists = stat(hostPath.c_str(), &info) == 0;
-    if (exists) {
-        // Only what writing in place could change is replaced: a regular file
-        // that may be written; through a link, the file it names.
-        if (!S_ISREG(info.st_mode) || access(hostPath.c_str(), W_OK) != 0)
-            return false;
-        char real[PATH_MAX];
-        if (!realpath(hostPath.c_str(), real))
-            return false;
-        target = real;
-    } else if (errno != ENOENT) {
-        return false;
-    }
-    const std::size_t slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
-    int fd = -1;
-    std::string replacement;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        replacement = folder + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".new";
-        do {
-            fd = open(replacement.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    // The file keeps its permissions; a new one gets what the user's umask gives.
-    if (exists && fchmod(fd, info.st_mode & 07777) != 0) {
-        close(fd);
-        unlink(replacement.c_str());
-        return false;
-    }
-    Adopt(fd, Mode::Replace);
-    target_ = std::move(target);
-    replacement_ = std::move(replacement);
     return true;
 }
 
@@ -288,28 +242,25 @@ bool TextFile::Close()
         return false;
     if (mode_ != Mode::Read)
         Flush();
-    if (mode_ == Mode::Replace && !failed_ && fsync(fd_) != 0)
-        failed_ = true;
     if (fd_ >= 0 && close(fd_) != 0)
         failed_ = true;
     fd_ = -1;
     fromMemory_ = false;
     buffer_.reset();
     begin_ = end_ = 0;
-    if (mode_ == Mode::Replace)
-        return FinishReplacement();
+    if (mode_ == Mode::Replace && !failed_ && !replacement_.PutInPlace())
+        failed_ = true;
+    replacement_.Discard();
     return !failed_;
 }
 
-bool TextFile::FinishReplacement()
+void TextFile::Abandon()
 {
-    if (!failed_ && rename(replacement_.c_str(), target_.c_str()) != 0)
+    if (!IsOpen())
+        return;
+    if (mode_ == Mode::Replace)
         failed_ = true;
-    if (failed_)
-        unlink(replacement_.c_str());
-    target_.clear();
-    replacement_.clear();
-    return !failed_;
+    Close();
 }
 
 }  // namespace win

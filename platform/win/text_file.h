@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win/replacement.h"
+
 namespace win {
 
 class TextFile {
 public:
-    // Replace writes a new file beside the named one, which only a successful
-    // Close puts in its place: until then, and whenever a write, the close or
-    // the rename fails, the named file stays whole as it was.
+    // Replace writes the file as a Replacement: only a successful Close puts
+    // it in place; until then, and whenever a write, the close or the rename
+    // fails, the named file stays whole as it was.
     enum class Mode { Read, Write, Append, Replace };
 
     TextFile() = default;
@@ -47,13 +49,15 @@ public:
 
     // Closes the file; false when it was not open or any read, write or the
     // close failed, so that a half-written file is never taken for done.
-    // A replacement is made durable and then renamed over the named file.
+    // A replacement is then renamed over the named file.
     bool Close();
 
+    // Closes the file without putting a replacement in place: the named file
+    // stays as it was.
+    void Abandon();
+
 private:
-    bool OpenReplacement(const std::string& hostPath);
     void Adopt(int fd, Mode mode);
-    bool FinishReplacement();
     bool Fill();
     bool PeekLineFeed();
     void Flush();
@@ -69,8 +73,7 @@ private:
     std::size_t begin_ = 0;  // reading: the unread bytes are [begin_, end_)
     std::size_t end_ = 0;    // writing: the pending bytes are [0, end_)
     bool failed_ = false;
-    std::string target_;        // Replace: the named file, and the new one beside it
-    std::string replacement_;
+    Replacement replacement_;
 };
 
 }  // namespace win

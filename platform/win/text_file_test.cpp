@@ -202,7 +202,7 @@ TEST_F(ReplaceTest, TheFileChangesOnlyAtCloseAndKeepsItsPermissions)
     EXPECT_EQ(Names("Parcelio"), (std::vector<std::string>{"New.txt", "Param.txt"}));
 }
 
-TEST_F(ReplaceTest, AFailedWriteOrNoCloseLeavesTheFileWhole)
+TEST_F(ReplaceTest, AFailedWriteNoCloseOrAbandonLeavesTheFileWhole)
 {
     MakeFile("Parcelio/Param.txt", "1\r\n0\r\n");
     // The file-size limit makes the write fail part-way, as a full disk would.
@@ -230,12 +230,21 @@ TEST_F(ReplaceTest, AFailedWriteOrNoCloseLeavesTheFileWhole)
     }
     EXPECT_EQ(Contents(OnC("Parcelio/Param.txt")), "1\r\n0\r\n");
     EXPECT_EQ(Names("Parcelio"), std::vector<std::string>{"Param.txt"});
+
+    TextFile refused;
+    ASSERT_TRUE(refused.Open("c:\\parcelio\\param.txt", TextFile::Mode::Replace));
+    refused.Write("0\n1\n");
+    refused.Abandon();
+    EXPECT_FALSE(refused.IsOpen());
+    EXPECT_EQ(Contents(OnC("Parcelio/Param.txt")), "1\r\n0\r\n");
+    EXPECT_EQ(Names("Parcelio"), std::vector<std::string>{"Param.txt"});
 }
 
-TEST_F(ReplaceTest, AReadOnlyFileOrFolderIsNotReplacedAndALinkIsFollowed)
+// What may be replaced, and how, is the Replacement's: see its tests.
+TEST_F(ReplaceTest, ALinkIsFollowed)
 {
-    MakeFile("Parcelio/Param.txt", "1\r\n0\r\n");
     MakeFile("Elsewhere/real.txt", "old");
+    MakeFolder("Parcelio");
     std::filesystem::create_symlink(OnC("Elsewhere/real.txt"), OnC("Parcelio/Link.txt"));
     TextFile file;
     ASSERT_TRUE(file.Open("c:\\parcelio\\link.txt", TextFile::Mode::Replace));
@@ -243,16 +252,6 @@ TEST_F(ReplaceTest, AReadOnlyFileOrFolderIsNotReplacedAndALinkIsFollowed)
     ASSERT_TRUE(file.Close());
     EXPECT_TRUE(std::filesystem::is_symlink(OnC("Parcelio/Link.txt")));
     EXPECT_EQ(Contents(OnC("Elsewhere/real.txt")), "new\r\n");
-
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    ASSERT_EQ(chmod(OnC("Parcelio/Param.txt").c_str(), 0444), 0);
-    EXPECT_FALSE(file.Open("c:\\parcelio\\param.txt", TextFile::Mode::Replace));
-    ASSERT_EQ(chmod(OnC("Parcelio/Param.txt").c_str(), 0644), 0);
-    ASSERT_EQ(chmod(OnC("Parcelio").c_str(), 0555), 0);
-    EXPECT_FALSE(file.Open("c:\\parcelio\\param.txt", TextFile::Mode::Replace));
-    ASSERT_EQ(chmod(OnC("Parcelio").c_str(), 0755), 0);
-    EXPECT_EQ(Contents(OnC("Parcelio/Param.txt")), "1\r\n0\r\n");
 }
 
 }  // namespace
