@@ -6,7 +6,7 @@ namespace viewer {
 namespace {
 
 constexpr std::chrono::milliseconds kLeastTime{4000};
-constexpr std::chrono::milliseconds kTimePerMegabyte{50};
+constexpr std::chrono::milliseconds kTimePerMegabyte{100};
 
 }  // namespace
 

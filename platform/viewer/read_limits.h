@@ -15,8 +15,9 @@ public:
     // 128 MB of geometry: a 500 MB drawing of the DXF conversion's holds some 40.
     static constexpr std::size_t kGeometryBudget = std::size_t{128} << 20;
 
-    // 4 s, and 50 ms for each megabyte of the file: some twice what reading
-    // one of the DXF conversion's drawings takes.
+    // 4 s, and 100 ms for each megabyte of the file: some four times what
+    // reading one of the DXF conversion's drawings takes on a quiet machine,
+    // twice on a busy one. A small file full of copies of a block stops in seconds.
     static ReadLimits ForFile(std::size_t fileBytes);
 
     bool Reached(const Drawing& drawing) const;

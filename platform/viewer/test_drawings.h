@@ -5,6 +5,7 @@
 #include "platform/viewer/drawing.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,11 +38,12 @@ inline Point LabelPoint(const Drawing& drawing, const Label& label)
     return {o.x + label.x, o.y + label.y};
 }
 
-// A file of the bytes under the test's temporary folder, removed with the object.
+// A file of the bytes under the temporary folder, removed with the object;
+// named after the process too, since tests run side by side.
 class TempFile {
 public:
     TempFile(std::string_view name, std::string_view bytes)
-        : path_(std::filesystem::path(::testing::TempDir()) / name)
+        : path_(std::filesystem::path(::testing::TempDir()) / (std::to_string(getpid()) + "-" + std::string(name)))
     {
         std::ofstream(path_, std::ios::binary) << bytes;
     }

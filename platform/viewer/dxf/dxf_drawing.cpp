@@ -75,7 +75,7 @@ ReadEnd ReadDxfDrawing(const std::string& path, std::string_view bytes, DrawingS
                                                    drivers, nullptr, nullptr));
     const bool opened = dataset != nullptr;
     if (opened)
-        DrawFeatures(*dataset, sink);
+        DrawFeatures(*dataset, survey.windows1252, sink);
     dataset.reset();
     CPLSetThreadLocalConfigOption("DXF_ENCODING", nullptr);
     CPLPopErrorHandler();

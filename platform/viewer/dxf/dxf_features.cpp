@@ -145,16 +145,18 @@ void Geometry(const OGRGeometry& geometry, const Style& style, DrawingSink& sink
 
 }  // namespace
 
-void DrawFeatures(GDALDataset& dataset, DrawingSink& sink)
+void DrawFeatures(GDALDataset& dataset, bool windows1252, DrawingSink& sink)
 {
     for (OGRLayer* layer : dataset.GetLayers()) {
         for (const OGRFeatureUniquePtr& feature : *layer) {
             const OGRGeometry* geometry = feature->GetGeometryRef();
             if (!geometry || geometry->IsEmpty())
                 continue;
-            const Style style = FeatureStyle(*feature);
+            Style style = FeatureStyle(*feature);
             if (style.hidden)
                 continue;
+            if (windows1252 && style.label)
+                style.text = WithWindowsCharacters(style.text);
             Geometry(*geometry, style, sink);
             sink.CountElement();
         }

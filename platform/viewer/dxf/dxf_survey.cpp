@@ -20,16 +20,22 @@ constexpr std::array<int, 11> kGenericCodes{5, 6, 8, 48, 60, 62, 67, 370, 420, 4
 
 // From 2007 (AC1021) on a drawing's texts are UTF-8; before, in the code page
 // its header names, ANSI_1252 when it names none.
-std::string EncodingOf(std::string_view version, std::string_view codePage)
+void TakeEncoding(std::string_view version, std::string_view codePage, Survey& survey)
 {
-    if (version >= "AC1021")
-        return "UTF-8";
-    if (codePage.empty())
-        return "CP1252";
+    if (version >= "AC1021") {
+        survey.encoding = "UTF-8";
+        return;
+    }
+    if (codePage.empty() || codePage == "ANSI_1252") {
+        survey.encoding = "ISO-8859-1";
+        survey.windows1252 = true;
+        return;
+    }
     const std::string_view number = codePage.substr(std::min<std::size_t>(5, codePage.size()));
     const bool ansi = codePage.starts_with("ANSI_") && !number.empty() &&
                       std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return ansi ? "CP" + std::string(number) : std::string();
+    if (ansi)
+        survey.encoding = "CP" + std::string(number);
 }
 
 class Surveyor {
@@ -71,7 +77,7 @@ Survey Surveyor::Run()
             variable_ = pair_.value;
         more = pairs_.Next(pair_);
     }
-    survey_.encoding = EncodingOf(version_, codePage_);
+    TakeEncoding(version_, codePage_, survey_);
     return std::move(survey_);
 }
 

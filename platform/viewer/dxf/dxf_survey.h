@@ -21,6 +21,9 @@ struct FitPointSpline {
 struct Survey {
     bool ended = false;      // the file holds its end of file
     std::string encoding;    // its texts' encoding by GDAL's name; empty leaves it to GDAL
+    // Windows-1252, which GDAL is told is Latin-1, the same but for 32 bytes:
+    // its own decoding of the code page is many times slower.
+    bool windows1252 = false;
     std::vector<FitPointSpline> splines;   // in file order; none for a binary DXF
 };
 

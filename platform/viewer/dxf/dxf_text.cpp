@@ -1,5 +1,7 @@
 #include "platform/viewer/dxf/dxf_text.h"
 
+#include "platform/win/code_page.h"
+
 #include <charconv>
 
 namespace viewer::dxf {
@@ -25,6 +27,23 @@ void AppendUtf8(std::string& out, char32_t c)
 }
 
 }  // namespace
+
+std::string WithWindowsCharacters(std::string_view text)
+{
+    // U+0080 to U+009F: C2 80 to C2 9F.
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (text[i] == '\xC2' && next >= 0x80 && next <= 0x9F) {
+            AppendUtf8(out, win::FromCodePage(static_cast<unsigned char>(next)));
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 std::string Unescaped(std::string_view text)
 {

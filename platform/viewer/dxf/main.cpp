@@ -12,12 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PARCELIO_ASAN 1
@@ -48,27 +44,6 @@ void LimitMemory(std::size_t fileBytes)
     setrlimit(RLIMIT_AS, &limit);
 }
 #endif
-
-// While GDAL works on one feature, however long, what it gave before goes
-// out: the control shows it when it stops the reader.
-class Flusher {
-public:
-    Flusher()
-        : thread_([this](std::stop_token stop) {
-              std::unique_lock lock(mutex_);
-              while (!stop.stop_requested()) {
-                  wake_.wait_for(lock, stop, std::chrono::milliseconds(50), [] { return false; });
-                  std::fflush(stdout);
-              }
-          })
-    {
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::jthread thread_;   // last: stopped and joined first
-};
 
 // The file's bytes, mapped: a regular file only.
 class MappedFile {
@@ -122,7 +97,6 @@ int main(int argc, char* argv[])
     // addresses): a file named so is not opened through it.
     if (file.Mapped() && !path.starts_with("/vsi")) {
         LimitMemory(file.Bytes().size());
-        const Flusher flusher;
         end = viewer::dxf::ReadDxfDrawing(path, file.Bytes(), out);
     }
     return out.End(end) ? 0 : 1;

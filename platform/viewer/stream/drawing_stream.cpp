@@ -13,6 +13,7 @@ constexpr std::size_t kVertexSize = 1 + 16;
 constexpr std::size_t kLabelHead = 1 + 32 + 4 + 1 + 4;
 constexpr std::size_t kMarkerSize = 1 + 16 + 4 + 1;
 constexpr std::size_t kEndSize = 1 + 1;
+constexpr std::chrono::milliseconds kFlushEvery{50};
 
 // Reads values one after another from a record, past its tag.
 class Fields {
@@ -73,6 +74,11 @@ void StreamWriter::AddMarker(double x, double y, MarkerShape shape, Colour colou
 void StreamWriter::CountElement()
 {
     Put('C');
+    const auto now = std::chrono::steady_clock::now();
+    if (!flushed_ || now - *flushed_ >= kFlushEvery) {
+        std::fflush(out_);
+        flushed_ = now;
+    }
 }
 
 bool StreamWriter::End(ReadEnd end)

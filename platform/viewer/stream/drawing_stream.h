@@ -5,13 +5,17 @@
 
 #include "platform/viewer/stream/drawing_sink.h"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 namespace viewer {
 
-// Writes every call as a record to a stream (the reader's standard output).
+// Writes every call as a record to a stream (the reader's standard output),
+// which it flushes at the first element and then every 50 ms at an element's
+// end: when GDAL stays on one feature, what came before it has gone out, to
+// be shown when the reading is stopped.
 class StreamWriter final : public DrawingSink {
 public:
     explicit StreamWriter(std::FILE* out) : out_(out) {}
@@ -31,6 +35,7 @@ private:
     void Put(char tag, const Values&... values);
 
     std::FILE* out_;
+    std::optional<std::chrono::steady_clock::time_point> flushed_;
 };
 
 // Takes the bytes as they come, in pieces of any size, and makes the calls
