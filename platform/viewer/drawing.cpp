@@ -70,7 +70,8 @@ std::uint32_t Drawing::OriginOf(double x, double y)
 {
     const auto column = static_cast<std::int32_t>(std::lround(x / kTile));
     const auto row = static_cast<std::int32_t>(std::lround(y / kTile));
-    const std::uint64_t tile = (std::uint64_t{static_cast<std::uint32_t>(column)} << 32) | static_cast<std::uint32_t>(row);
+    const std::uint64_t tile =
+        (std::uint64_t{static_cast<std::uint32_t>(column)} << 32) | static_cast<std::uint32_t>(row);
     if (tile != lastTile_) {
         const auto [at, added] = tiles_.try_emplace(tile, static_cast<std::uint32_t>(origins_.size()));
         if (added)
@@ -165,7 +166,10 @@ void Drawing::ExtendByText(double x, double y, double height, double angle, std:
     const double width = double(widest) * kCharWidth * height;
     const int column = (anchor - 1) % 3, row = (anchor - 1) / 3;
     // The first line's base line, above the point.
-    const double base = row == 0 ? 0 : row == 1 ? double(lines - 1) * step / 2 - height / 2 : row == 2 ? -height : below;
+    const double base = row == 0   ? 0
+                        : row == 1 ? double(lines - 1) * step / 2 - height / 2
+                        : row == 2 ? -height
+                                   : below;
     const double left = -width * column / 2, right = left + width, top = base + height, bottom = base - below;
     const double c = std::cos(angle), s = std::sin(angle);
     for (const auto& [u, v] : {std::pair{left, bottom}, {right, bottom}, {right, top}, {left, top}})
@@ -177,7 +181,8 @@ void Drawing::AddMarker(double x, double y, MarkerShape shape, Colour colour)
     x = Sane(x);
     y = Sane(y);
     const std::uint32_t at = OriginOf(x, y);
-    markers_.push_back({static_cast<float>(x - origins_[at].x), static_cast<float>(y - origins_[at].y), at, colour, shape});
+    markers_.push_back(
+        {static_cast<float>(x - origins_[at].x), static_cast<float>(y - origins_[at].y), at, colour, shape});
     extent_.Add(x, y);
 }
 

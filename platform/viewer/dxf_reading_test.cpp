@@ -54,8 +54,8 @@ TEST(DxfReading, TextsAreReadInTheEncodingTheDrawingHas)
         {"AC1024", "ANSI_1252", "MTEXT", "PRIMA\\PSECONDA \\U+00E8", "PRIMA\nSECONDA è"},
     };
     for (const Case& c : cases) {
-        const Read read = ReadDxf(Dxf(c.version, c.codePage,
-                                      std::string("0\n") + c.kind + "\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + c.text + "\n"));
+        const std::string text = std::string("0\n") + c.kind + "\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + c.text + "\n";
+        const Read read = ReadDxf(Dxf(c.version, c.codePage, text));
         ASSERT_EQ(read.end, ReadEnd::Whole) << c.shown;
         ASSERT_EQ(read.drawing.Labels().size(), 1u) << c.shown;
         EXPECT_EQ(read.drawing.Text(read.drawing.Labels()[0]), c.shown);
@@ -86,8 +86,9 @@ TEST(DxfReading, HatchesAndSolidsAreFilledInTheirColoursAroundTheirHoles)
 
 TEST(DxfReading, ASplineGivenByFitPointsIsDrawnThroughThemAndWhatFollowsIsRead)
 {
-    const std::string spline = "0\nSPLINE\n100\nAcDbEntity\n8\n0\n62\n1\n100\nAcDbSpline\n70\n0\n71\n3\n72\n0\n73\n0\n"
-                               "74\n4\n11\n0\n21\n0\n31\n0\n11\n1\n21\n2\n31\n0\n11\n3\n21\n1\n31\n0\n11\n4\n21\n4\n31\n0\n";
+    const std::string spline = "0\nSPLINE\n100\nAcDbEntity\n8\n0\n62\n1\n100\nAcDbSpline\n70\n0\n71\n3\n"
+                               "72\n0\n73\n0\n74\n4\n11\n0\n21\n0\n31\n0\n11\n1\n21\n2\n31\n0\n"
+                               "11\n3\n21\n1\n31\n0\n11\n4\n21\n4\n31\n0\n";
     const Read read = ReadDxf(Dxf("AC1024", "ANSI_1252", Line(-5) + spline + Line(-10)));
     ASSERT_EQ(read.end, ReadEnd::Whole);
     EXPECT_EQ(read.drawing.Elements(), 3u);

@@ -23,7 +23,8 @@ bool ReadLimits::Reached(const Drawing& drawing) const
 
 std::chrono::milliseconds ReadLimits::TimeLeft() const
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
     return std::max(left, std::chrono::milliseconds{0});
 }
 

@@ -10,8 +10,8 @@
 namespace acad {
 namespace {
 
-const std::string kTables = "0\r\nSECTION\r\n2\r\nTABLES\r\n0\r\nTABLE\r\n2\r\nLAYER\r\n0\r\nLAYER\r\n2\r\nPARTICELLE\r\n"
-                            "0\r\nENDTAB\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+const std::string kTables = "0\r\nSECTION\r\n2\r\nTABLES\r\n0\r\nTABLE\r\n2\r\nLAYER\r\n"
+                            "0\r\nLAYER\r\n2\r\nPARTICELLE\r\n0\r\nENDTAB\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
 
 // What is not a regular file is refused at once: a pipe with no writer would
 // never give its first byte.

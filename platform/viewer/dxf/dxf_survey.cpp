@@ -64,8 +64,8 @@ Survey Surveyor::Run()
             survey_.ended = true;
             break;
         }
-        const bool drawn = section_ == "ENTITIES" || section_ == "BLOCKS";
-        if (drawn && pair_.code == 0 && pair_.value == "SPLINE") {
+        const bool entities = section_ == "ENTITIES" || section_ == "BLOCKS";
+        if (entities && pair_.code == 0 && pair_.value == "SPLINE") {
             more = Spline(pair_.start);
             continue;
         }
@@ -104,7 +104,7 @@ bool Surveyor::Spline(std::size_t start)
         case 22: if (fit.startTangent) fit.startTangent->y = value; break;
         case 13: fit.endTangent = Point{value, 0}; break;
         case 23: if (fit.endTangent) fit.endTangent->y = value; break;
-        case 70: fit.closed = (static_cast<long long>(value) & 1) != 0; break;
+        case 70: fit.closed = value >= 1 && value < 65536 && (static_cast<int>(value) & 1) != 0; break;
         case 100: if (pair_.value == "AcDbEntity") spline.generic.push_back(Raw(bytes_, pair_)); break;
         default:
             if (std::find(kGenericCodes.begin(), kGenericCodes.end(), pair_.code) != kGenericCodes.end())

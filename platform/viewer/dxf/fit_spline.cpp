@@ -79,8 +79,9 @@ std::vector<Point> CurveThrough(const FitPoints& fit)
         if (Distance(points.back(), points.front()) > 0)
             points.push_back(points.front());
         // Round the join: the same direction leaving the first point and reaching it again.
+        const Point before = points[points.size() - 2], after = points[1];
         if (!start && !end)
-            start = end = Unit(Point{points[1].x - points[points.size() - 2].x, points[1].y - points[points.size() - 2].y});
+            start = end = Unit(Point{after.x - before.x, after.y - before.y});
     }
     if (points.size() < 3)
         return points;
@@ -93,7 +94,9 @@ std::vector<Point> CurveThrough(const FitPoints& fit)
     }
     if (!std::isfinite(t.back()))
         return points;
-    const auto slope = [](const std::optional<Point>& d, bool x) { return d ? std::optional(x ? d->x : d->y) : std::nullopt; };
+    const auto slope = [](const std::optional<Point>& d, bool x) {
+        return d ? std::optional(x ? d->x : d->y) : std::nullopt;
+    };
     const std::vector<double> bendX = Bending(t, xs, slope(start, true), slope(end, true));
     const std::vector<double> bendY = Bending(t, ys, slope(start, false), slope(end, false));
 
