@@ -3,7 +3,10 @@
 # into a picture the size of the preview's control (the fastest of three
 # runs): the open and the draw as the control does them, the whole run of the
 # driver with its start, the geometry kept and the peak memory; then the same
-# for a sheet a tenth the size, to show that memory follows the sheet.
+# for a sheet a tenth the size, to show that memory follows the sheet. Then
+# the start of the programs that hold the control, which load no GDAL until
+# they show a DXF drawing, beside a dialog program without it (the fastest of
+# three runs each).
 #
 #   bench/viewer.sh [MEGABYTES]     (default 60; PARCELIO_BIN_DIR picks the build)
 set -euo pipefail
@@ -33,3 +36,18 @@ printf '%d cores\n' "$(nproc)"
 printf '%-22s %7s %8s %8s %8s %9s %9s %9s\n' sheet MB open draw "whole run" elements "geom. MB" "peak MB"
 run "$megabytes"
 run "$(awk -v m="$megabytes" 'BEGIN { print m / 10 }')"
+
+starts() {  # NAME COMMAND...: one line of the start table
+  local name=$1
+  shift
+  measure3 "$@"
+  printf '%-34s %8.3f %9.1f\n' "$name" "$seconds" "$peak"
+}
+
+PARCELIO_BIN_DIR=$bin "$root/scripts/make-prefix" "$work/prefix" >/dev/null
+export WINEPREFIX=$work/prefix
+: >"$work/no-steps"
+printf '\n%-34s %8s %9s\n' "program start" seconds "peak MB"
+starts "vedrano -Automation" "$bin/vedrano" -Automation
+starts "acad-host, no drawing" "$bin/acad-host" </dev/null
+starts "tarandel, opened and closed" env PARCELIO_UI_SCRIPT="$work/no-steps" "$bin/tarandel"

@@ -51,7 +51,8 @@ int main(int argc, char* argv[])
     const viewer::Drawing& drawing = shown.drawing;
     std::printf("open %.3f s\ndraw %.3f s\nelements %zu\nvertices %zu\npaths %zu\nlabels %zu\nmarkers %zu\n"
                 "geometry %.1f MB\n",
-                open, draw, drawing.Elements(), drawing.Vertices().size(), drawing.Paths().size(),
-                drawing.Labels().size(), drawing.Markers().size(), static_cast<double>(drawing.Bytes()) / 1e6);
+                open, draw, drawing.Elements(), drawing.Vertices().size() + drawing.WideVertices().size(),
+                drawing.Paths().size(), drawing.Labels().size(), drawing.Markers().size(),
+                static_cast<double>(drawing.Bytes()) / 1e6);
     return 0;
 }

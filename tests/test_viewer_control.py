@@ -3,6 +3,7 @@ map-information viewer hold it: what it draws, the notices, and its picture."""
 
 import re
 import subprocess
+import time
 
 import ezdxf
 import numpy
@@ -77,8 +78,8 @@ def test_a_sheet_cut_short_draws_what_was_read_and_says_so(prefix, tmp_path):
     cut = start + len(b"\r\n".join(lines[:14]))
     short = tmp_path / "short.cxf"
     short.write_bytes(sheet[:cut])
-    read = records(sheet[:cut])   # the border cut short among its vertices draws what it has
-    assert view(prefix, short)[1] == f"Il file \"{short}\" è incompleto: sono mostrati i {read} elementi letti."
+    read = records(sheet[:cut]) - 1   # the border cut short among its vertices is not drawn
+    assert view(prefix, short)[1] == f"Il file \"{short}\" è incompleto: sono mostrati gli {read} elementi letti."
 
 
 @pytest.mark.parametrize("name, content, notice", [
@@ -116,6 +117,82 @@ def test_the_map_viewers_stored_state_opens_its_drawing(prefix):
     assert view(prefix)[1] == f"{records(SHEET.read_bytes())} elementi"
 
 
+def minsert_array(path):
+    """A block of a line and a circle inserted as a 30000 x 30000 array, after a line."""
+    doc = ezdxf.new("R2010")
+    block = doc.blocks.new("B")
+    block.add_line((0, 0), (1, 1))
+    block.add_circle((0, 0), 0.5)
+    doc.modelspace().add_line((0, 0), (5, 5))
+    doc.modelspace().add_blockref("B", (0, 0)).grid(size=(30000, 30000), spacing=(2, 2))
+    doc.saveas(path)
+
+
+def nested_blocks(path):
+    """A block nested 12 deep with 10 inserts a level, after a line."""
+    doc = ezdxf.new("R2010")
+    inner = doc.blocks.new("L0")
+    inner.add_line((0, 0), (1, 0))
+    for level in range(1, 12):
+        block = doc.blocks.new(f"L{level}")
+        for i in range(10):
+            block.add_blockref(f"L{level - 1}", (2 * i, level))
+    doc.modelspace().add_line((0, 0), (5, 5))
+    doc.modelspace().add_blockref("L11", (0, 0))
+    doc.saveas(path)
+
+
+def lines(count, version="R2010"):
+    doc = ezdxf.new(version)
+    for i in range(count):
+        doc.modelspace().add_line((0, i), (10, i))
+    return doc
+
+
+def cut_drawing(path):
+    """122 lines, the file cut halfway through them."""
+    lines(122).saveas(path)
+    text = path.read_bytes()
+    start, end = text.index(b"ENTITIES"), text.index(b"ENDSEC", text.index(b"ENTITIES"))
+    path.write_bytes(text[:(start + end) // 2])
+
+
+def marked(path):
+    """Three lines, the file starting with a UTF-8 byte-order mark."""
+    lines(3).saveas(path)
+    path.write_bytes(b"\xef\xbb\xbf" + path.read_bytes())
+
+
+def fit_spline(path):
+    """A spline given only by the points it passes through, between two other entities."""
+    doc = lines(1)
+    doc.modelspace().add_spline(fit_points=[(0, 0), (1, 2), (3, 1), (4, 4)])
+    doc.modelspace().add_circle((0, 0), 1)
+    doc.saveas(path)
+
+
+@pytest.mark.parametrize("make, shown", [
+    (minsert_array, r'Il file "{}" è troppo grande per mostrarlo intero: sono mostrati gli \d+ elementi letti\.'),
+    (nested_blocks, r'Il file "{}" è troppo grande per mostrarlo intero: sono mostrati gli 1 elementi letti\.'),
+    (cut_drawing, r'Il file "{}" è incompleto: sono mostrati gli ([1-9]|[1-9]\d|1[01]\d) elementi letti\.'),
+    (marked, "3 elementi"),
+    (fit_spline, "3 elementi"),
+])
+def test_drawings_from_other_programs_show_what_they_hold_or_a_notice_within_seconds(prefix, tmp_path, make, shown):
+    drawing = tmp_path / "outside.dxf"
+    make(drawing)
+    start = time.monotonic()
+    dumped = view(prefix, drawing)
+    assert time.monotonic() - start < 10
+    assert re.fullmatch(shown.replace("{}", re.escape(str(drawing))), dumped[1]), dumped[1]
+
+
+@pytest.mark.parametrize("name", ["vedrano", "acad-host"])
+def test_the_programs_holding_the_control_start_without_gdal(name):
+    needed = subprocess.run(["ldd", str(BIN / name)], capture_output=True, text=True, check=True).stdout
+    assert "libgdal" not in needed
+
+
 def control_pixels(picture):
     """The control's area of a shot of dialog 201 (570 by 375 units at 7,7 of 584 by 410)."""
     pixels = gdal.Open(str(picture)).ReadAsArray()[:3]
@@ -135,3 +212,33 @@ def test_the_shot_of_a_sheet_shows_it_in_the_layers_colours(prefix, tmp_path):
     empty = tmp_path / "empty.png"
     view(prefix, tmp_path / "missing.cxf", [f"shot {empty}"])
     assert numpy.count_nonzero(control_pixels(empty)) < area.size / 50
+
+
+def test_solids_and_hatches_are_filled_in_their_colours(prefix, tmp_path):
+    doc = ezdxf.new("R2010")
+    doc.modelspace().add_solid([(0, 0), (10, 0), (0, 10), (10, 10)], dxfattribs={"color": 1})
+    hatch = doc.modelspace().add_hatch(color=3)
+    hatch.paths.add_polyline_path([(20, 0), (30, 0), (30, 10), (20, 10)], is_closed=True)
+    drawing = tmp_path / "fills.dxf"
+    doc.saveas(drawing)
+    picture = tmp_path / "fills.png"
+    view(prefix, drawing, [f"shot {picture}"])
+    pixels = control_pixels(picture).reshape(3, -1).T
+    # Each square fills a good part of the control, not only its outline.
+    for colour in [(255, 0, 0), (0, 255, 0)]:
+        assert numpy.count_nonzero((pixels == colour).all(axis=1)) > pixels.shape[0] / 10, colour
+
+
+def test_texts_at_a_sheets_edge_lie_inside_the_fit(prefix, tmp_path):
+    # "CONFINE DI FOGLIO" ends near the right edge of this sheet's drawing.
+    picture = tmp_path / "edge.png"
+    view(prefix, SOURCE / "data" / "samples" / "A123_002100.cxf", [f"shot {picture}"])
+    pixels = gdal.Open(str(picture)).ReadAsArray()[:3]
+    height, width = pixels.shape[1:]
+    # The control (570 by 375 units at 7,7 of 584 by 410), and a band along
+    # its edges, inside the margin that the fit leaves free.
+    left, right = -(-width * 7 // 584) + 1, width * 577 // 584 - 1
+    top, bottom = -(-height * 7 // 410) + 1, height * 382 // 410 - 1
+    control = pixels[:, top:bottom, left:right]
+    for band in [control[:, :, :4], control[:, :, -4:], control[:, :4, :], control[:, -4:, :]]:
+        assert numpy.count_nonzero(band) == 0

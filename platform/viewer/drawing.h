@@ -1,55 +1,79 @@
-// What the viewer draws, kept compact: vertices as single-precision offsets
-// from one origin (a sheet spans kilometres, so they stay finer than a
-// millimetre), paths and texts as indices into shared arrays.
+// What the viewer draws, kept compact yet exact to a fraction of a millimetre
+// however far apart its parts lie: every path, label and marker keeps
+// single-precision offsets from the origin of its tile of the plane (a grid
+// of kTile drawing units), and a path too long for that keeps its vertices
+// whole. Paths and texts are indices into shared arrays; texts are UTF-8.
 #pragma once
+
+#include "platform/viewer/stream/drawing_sink.h"
 
 #include <QRgb>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace viewer {
 
+static_assert(sizeof(Colour) == sizeof(QRgb));
+
+// The distance between the base lines of a label's lines, in text heights.
+inline constexpr double kLineSpacing = 5.0 / 3.0;
+
+// Offsets from an origin.
 struct Box {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
-struct Path {
-    std::uint32_t first;   // vertex index
-    std::uint32_t count;
-    QRgb colour;
-    Box box;
+// Drawing coordinates.
+struct Bounds {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool empty = true;
+
+    void Add(double x, double y);
 };
 
-// Where a label's point lies on its text: across left, centre, right, and
-// down base line (1-3), middle (4-6), top (7-9), bottom (10-12).
-using Anchor = std::uint8_t;
-inline constexpr Anchor kBaseLeft = 1;
+struct Origin {
+    double x, y;
+};
+
+struct Path {
+    std::uint32_t first;    // into Vertices(), or WideVertices() when wide
+    std::uint32_t count;
+    QRgb colour;
+    std::uint32_t origin;   // into Origins()
+    Box box;                // the vertices', from the origin, rounded outwards
+    PathKind kind;
+    bool wide;
+};
 
 struct Label {
-    float x, y;            // the anchor point
-    float height;          // drawing units
-    float angle;           // radians, counter-clockwise
-    std::uint32_t first;   // into the text bytes
+    float x, y;             // the anchor point, from the origin
+    float height;           // drawing units
+    float angle;            // radians, counter-clockwise
+    std::uint32_t origin;
+    std::uint32_t first;    // into the text bytes
     std::uint32_t length;
     QRgb colour;
     Anchor anchor;
 };
 
-enum class MarkerShape : std::uint8_t { Cross, CircledCross };
-
 struct Marker {
     float x, y;
+    std::uint32_t origin;
     QRgb colour;
     MarkerShape shape;
 };
 
-class Drawing {
+class Drawing final : public DrawingSink {
 public:
     struct Vertex {
         float x, y;
+    };
+    struct WideVertex {
+        double x, y;
     };
 
     // Room for what a file of that many bytes is likely to hold, so that a big
@@ -57,25 +81,25 @@ public:
     // filled take no memory.
     void Reserve(std::size_t fileBytes);
 
-    // A path in the making: vertices follow with AddVertex until EndPath.
-    void StartPath(QRgb colour);
-    void AddVertex(double x, double y);
-    void EndPath();
-    void AddLabel(double x, double y, double height, double angle, std::string_view text, QRgb colour,
-                  Anchor anchor = kBaseLeft);
-    void AddMarker(double x, double y, MarkerShape shape, QRgb colour);
+    void StartPath(Colour colour, PathKind kind = PathKind::Line) override;
+    void AddVertex(double x, double y) override;
+    void EndPath() override;
+    void AddLabel(double x, double y, double height, double angle, std::string_view text, Colour colour,
+                  Anchor anchor = kBaseLeft) override;
+    void AddMarker(double x, double y, MarkerShape shape, Colour colour) override;
+    void CountElement() override;
 
-    // One more element (record or feature) drawn.
-    void CountElement() { ++elements_; }
+    // Forgets what came after the last CountElement: an element cut short.
+    void DropUncounted();
+
     std::size_t Elements() const { return elements_; }
-
     bool Empty() const { return paths_.empty() && labels_.empty() && markers_.empty(); }
-    // Everything's extent, offsets from the origin.
-    const Box& Extent() const { return extent_; }
-    double OriginX() const { return originX_; }
-    double OriginY() const { return originY_; }
+    // Everything's, texts with their whole box.
+    const Bounds& Extent() const { return extent_; }
 
+    const std::vector<Origin>& Origins() const { return origins_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const std::vector<WideVertex>& WideVertices() const { return wideVertices_; }
     const std::vector<Path>& Paths() const { return paths_; }
     const std::vector<Label>& Labels() const { return labels_; }
     const std::vector<Marker>& Markers() const { return markers_; }
@@ -84,22 +108,37 @@ public:
         return std::string_view(texts_).substr(label.first, label.length);
     }
 
-    // Bytes the geometry takes, for the benchmark.
+    // Bytes the geometry takes: what the reading's budget counts.
     std::size_t Bytes() const;
 
 private:
-    Vertex Offset(double x, double y);
-    void Extend(Box& box, Vertex v, bool first);
+    struct Sizes {
+        std::size_t vertices = 0, wideVertices = 0, paths = 0, labels = 0, markers = 0, texts = 0;
+        Bounds extent;
+    };
 
-    bool hasOrigin_ = false;
-    double originX_ = 0, originY_ = 0;
-    Box extent_;
+    std::uint32_t OriginOf(double x, double y);
+    void KeepPath(Bounds bounds);
+    void ExtendByText(double x, double y, double height, double angle, std::string_view text, Anchor anchor);
+
+    std::vector<Origin> origins_;
+    std::unordered_map<std::uint64_t, std::uint32_t> tiles_;   // a tile's key to its origin
+    std::uint64_t lastTile_ = ~std::uint64_t{0};
+    std::uint32_t lastOrigin_ = 0;
+
+    std::vector<WideVertex> pending_;   // the path in the making
+    Path pendingPath_{};
+    bool inPath_ = false;
+
+    Bounds extent_;
     std::vector<Vertex> vertices_;
+    std::vector<WideVertex> wideVertices_;
     std::vector<Path> paths_;
     std::vector<Label> labels_;
     std::vector<Marker> markers_;
     std::string texts_;
     std::size_t elements_ = 0;
+    Sizes counted_;   // as the last element left them
 };
 
 }  // namespace viewer

@@ -2,7 +2,8 @@
 
 #include "cadastral/values.h"
 #include "platform/viewer/cxf_drawing.h"
-#include "platform/viewer/dxf_drawing.h"
+#include "platform/viewer/dxf/dxf_values.h"
+#include "platform/viewer/dxf_reader_process.h"
 #include "platform/win/paths.h"
 #include "platform/win/text_file.h"
 
@@ -10,8 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace viewer {
@@ -39,8 +42,10 @@ Kind KindOf(std::string_view head)
         return Kind::Dwf;
     if (head.starts_with("AC10"))
         return Kind::Dwg;
-    if (head.starts_with(kBinaryDxfSentinel))
+    if (dxf::IsBinaryDxf(head))
         return Kind::Dxf;
+    if (head.starts_with(dxf::kUtf8Mark))
+        head.remove_prefix(dxf::kUtf8Mark.size());
     const std::vector<std::string_view> lines = FirstLines(head, 2);
     if (lines.empty())
         return Kind::Unknown;
@@ -93,6 +98,19 @@ bool ReadHead(const std::string& hostPath, std::string& head, std::size_t& size,
     return true;
 }
 
+// What was read, when it is not the whole file.
+std::string PartNotice(const std::string& file, ReadEnd end, const Drawing& drawing)
+{
+    const std::string shown = ": sono mostrati gli " + std::to_string(drawing.Elements()) + " elementi letti.";
+    switch (end) {
+    case ReadEnd::Whole: return {};
+    case ReadEnd::Cut: return "Il file " + Quoted(file) + " è incompleto" + shown;
+    case ReadEnd::TooLarge: return "Il file " + Quoted(file) + " è troppo grande per mostrarlo intero" + shown;
+    case ReadEnd::Unreadable: break;
+    }
+    return "Il file " + Quoted(file) + " non è un disegno DXF leggibile.";
+}
+
 void OpenCxf(const std::string& file, const std::string& hostPath, std::size_t size, Shown& shown)
 {
     win::TextFile in;
@@ -100,22 +118,24 @@ void OpenCxf(const std::string& file, const std::string& hostPath, std::size_t s
         shown.notice = "Impossibile aprire il file " + Quoted(file) + ": file non leggibile.";
         return;
     }
-    shown.drawing.Reserve(size);
-    const bool complete = ReadCxfDrawing(in, shown.drawing);
+    shown.drawing.Reserve(std::min(size, ReadLimits::kGeometryBudget));
+    ReadEnd end = ReadCxfDrawing(in, shown.drawing, ReadLimits::ForFile(size));
     // A read error ends the records early as the end of the file does.
-    if (!in.Close() || !complete)
-        shown.notice = "Il file " + Quoted(file) + " è incompleto: sono mostrati i " +
-                       std::to_string(shown.drawing.Elements()) + " elementi letti.";
+    if (!in.Close() && end == ReadEnd::Whole)
+        end = ReadEnd::Cut;
+    shown.notice = PartNotice(file, end, shown.drawing);
 }
 
-void OpenDxf(const std::string& file, const std::string& hostPath, Shown& shown)
+void OpenDxf(const std::string& file, const std::string& hostPath, std::size_t size, Shown& shown)
 {
-    // GDAL takes names starting /vsi as its virtual files (archives, web
-    // addresses): the file property must never reach one.
-    if (hostPath.starts_with("/vsi") || !ReadDxfDrawing(hostPath, shown.drawing)) {
-        shown.drawing = Drawing();
-        shown.notice = "Il file " + Quoted(file) + " non è un disegno DXF leggibile.";
+    const std::optional<ReadEnd> end = ReadDxfInReader(hostPath, shown.drawing, ReadLimits::ForFile(size));
+    if (!end) {
+        shown.notice = "Impossibile aprire il file " + Quoted(file) + ": il lettore dei disegni DXF non si avvia.";
+        return;
     }
+    if (*end == ReadEnd::Unreadable)
+        shown.drawing = Drawing();
+    shown.notice = PartNotice(file, *end, shown.drawing);
 }
 
 }  // namespace
@@ -136,7 +156,7 @@ Shown OpenDrawing(const std::string& file)
     }
     switch (KindOf(head)) {
     case Kind::Cxf: OpenCxf(file, hostPath, size, shown); break;
-    case Kind::Dxf: OpenDxf(file, hostPath, shown); break;
+    case Kind::Dxf: OpenDxf(file, hostPath, size, shown); break;
     case Kind::Dwf:
     case Kind::Dwg:
         shown.notice = "Il file " + Quoted(file) + " è un disegno " + (KindOf(head) == Kind::Dwf ? "DWF" : "DWG") +

@@ -35,15 +35,15 @@ View View::PannedBy(QPointF pixels) const
 
 View FitView(const Drawing& drawing, QSize size, int margin)
 {
-    const Box& box = drawing.Extent();
-    const double width = std::max<double>(box.maxX - box.minX, 0);
-    const double height = std::max<double>(box.maxY - box.minY, 0);
+    const Bounds& box = drawing.Extent();
+    const double width = box.maxX - box.minX;
+    const double height = box.maxY - box.minY;
     const double roomX = std::max(size.width() - 2 * margin, 1);
     const double roomY = std::max(size.height() - 2 * margin, 1);
     View view;
     view.size = size;
-    view.centreX = (double(box.minX) + box.maxX) / 2;
-    view.centreY = (double(box.minY) + box.maxY) / 2;
+    view.centreX = (box.minX + box.maxX) / 2;
+    view.centreY = (box.minY + box.maxY) / 2;
     // A single point, or a line along one axis, gets a scale from what it has.
     const double span = std::max({width / roomX, height / roomY, 1e-9});
     view.scale = 1 / span;

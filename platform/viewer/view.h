@@ -10,7 +10,7 @@ namespace viewer {
 
 struct View {
     double scale = 1;                  // pixels per drawing unit
-    double centreX = 0, centreY = 0;   // the drawing point (offset from its origin) at the control's centre
+    double centreX = 0, centreY = 0;   // the drawing point at the control's centre
     QSize size;                        // the control's, in pixels
 
     QPointF ToScreen(double x, double y) const;

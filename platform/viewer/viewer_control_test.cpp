@@ -128,8 +128,8 @@ TEST(ViewFit, TheWholeDrawingNorthUpWithItsAspectAndAMargin)
     drawing.AddVertex(1100, 2050);   // 100 wide, 50 high
     drawing.EndPath();
     const View view = FitView(drawing, {220, 220}, 10);
-    const QPointF southWest = view.ToScreen(0, 0);   // offsets from the first vertex
-    const QPointF northEast = view.ToScreen(100, 50);
+    const QPointF southWest = view.ToScreen(1000, 2000);
+    const QPointF northEast = view.ToScreen(1100, 2050);
     EXPECT_DOUBLE_EQ(southWest.x(), 10);
     EXPECT_DOUBLE_EQ(northEast.x(), 210);
     EXPECT_DOUBLE_EQ(southWest.y() - northEast.y(), 100);   // same scale on both axes, north up
@@ -161,7 +161,7 @@ TEST(BadSheets, ExtremeValuesAndCountsDrawWithoutHarm)
     control.show();
     control.SetFile(path.string());
     EXPECT_EQ(control.DumpLines()[1],
-              "Il file \"" + path.string() + "\" è incompleto: sono mostrati i 4 elementi letti.");
+              "Il file \"" + path.string() + "\" è incompleto: sono mostrati gli 3 elementi letti.");
     for (int delta : {0, 1200, 1200, 1200, -12000}) {
         QWheelEvent event(QPointF(150, 100), control.mapToGlobal(QPointF(150, 100)), {}, {0, delta}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -2,8 +2,12 @@
 
 #include "platform/mfc/text_edge.h"
 
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
-#include <fstream>
 
 namespace acad {
 namespace {
@@ -29,11 +33,23 @@ bool ReadCode(const std::string& line, int& code)
 
 std::optional<DrawingTables> ReadDrawingTables(const std::string& path, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // Non-blocking, so that a pipe under the drawing's name cannot hang the
+    // open; then only a regular file is read, as the converters read theirs.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat info;
+    if (fd < 0 || fstat(fd, &info) != 0 || fcntl(fd, F_SETFL, 0) != 0) {
+        if (fd >= 0)
+            close(fd);
         error = "cannot be read";
         return std::nullopt;
     }
+    if (!S_ISREG(info.st_mode)) {
+        close(fd);
+        error = "is no regular file";
+        return std::nullopt;
+    }
+    __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::in | std::ios::binary);   // closes the file
+    std::istream file(&buffer);
     return ReadDrawingTables(file, error);
 }
 
@@ -43,7 +59,10 @@ std::optional<DrawingTables> ReadDrawingTables(std::istream& file, std::string& 
     std::string codeLine, value, section, record;
     bool sawSection = false, named = false;
     int code = 0;
-    while (std::getline(file, codeLine)) {
+    for (bool first = true; std::getline(file, codeLine); first = false) {
+        // A byte-order mark may come before the first group code.
+        if (first && codeLine.starts_with("\xEF\xBB\xBF"))
+            codeLine.erase(0, 3);
         if (!ReadCode(WithoutCr(codeLine), code) || !std::getline(file, value)) {
             error = "is no DXF drawing";
             return std::nullopt;

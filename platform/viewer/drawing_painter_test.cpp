@@ -1,0 +1,76 @@
+#include "platform/viewer/drawing_painter.h"
+
+#include "platform/mfc/test_support.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace viewer {
+namespace {
+
+constexpr QRgb kRed = 0xFFFF0000, kBlack = 0xFF000000;
+
+QImage Painted(const Drawing& drawing, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    PaintDrawing(painter, drawing, FitView(drawing, size, 0));
+    return picture;
+}
+
+void Ring(Drawing& drawing, PathKind kind, double low, double high)
+{
+    drawing.StartPath(kRed, kind);
+    for (const auto& [x, y] : {std::pair{low, low}, {high, low}, {high, high}, {low, high}, {low, low}})
+        drawing.AddVertex(x, y);
+    drawing.EndPath();
+}
+
+// 100 by 100 pixels for the 10 by 10 square: a drawing unit is 10 pixels.
+TEST(DrawingPainter, AFillIsFilledInItsColourAroundItsHolesAndAHatchWithAPattern)
+{
+    Drawing drawing;
+    Ring(drawing, PathKind::Fill, 0, 10);
+    Ring(drawing, PathKind::Hole, 4, 6);
+    QImage picture = Painted(drawing, {100, 100});
+    EXPECT_EQ(picture.pixel(20, 80), kRed);
+    EXPECT_EQ(picture.pixel(50, 50), kBlack);
+
+    Drawing hatched;
+    Ring(hatched, PathKind::Hatch, 0, 10);
+    picture = Painted(hatched, {100, 100});
+    int red = 0;
+    for (int x = 10; x < 90; ++x)
+        red += picture.pixel(x, 50) == kRed;
+    EXPECT_GT(red, 5);
+    EXPECT_LT(red, 60);
+}
+
+// Rows with any ink, as runs: one a line of text.
+std::vector<std::pair<int, int>> InkedRows(const QImage& picture)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < picture.width() && !inked; ++x)
+            inked = picture.pixel(x, y) != kBlack;
+        if (inked && (runs.empty() || runs.back().second != y - 1))
+            runs.emplace_back(y, y);
+        else if (inked)
+            runs.back().second = y;
+    }
+    return runs;
+}
+
+TEST(DrawingPainter, AMultilineTextIsPaintedLineUnderLine)
+{
+    Drawing drawing;
+    drawing.AddLabel(0, 0, 1, 0, "PRIMA\nSECONDA", kRed, 7);
+    const std::vector<std::pair<int, int>> rows = InkedRows(Painted(drawing, {200, 200}));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_GT(rows[1].first - rows[0].first, (rows[0].second - rows[0].first) * 3 / 2);
+}
+
+}  // namespace
+}  // namespace viewer
