@@ -46,7 +46,9 @@ std::vector<FoundFile> FindFiles(std::string_view pattern)
         return found;
     while (const dirent* entry = readdir(dir.get())) {
         std::string_view name = entry->d_name;
-        if (name == "." || name == ".." || !MatchesWildcard(name, namePattern))
+        // A '\\' separates there: such a name would steer the paths built on it elsewhere.
+        if (name == "." || name == ".." || name.find('\\') != std::string_view::npos
+            || !MatchesWildcard(name, namePattern))
             continue;
         found.push_back({std::string(name), IsFolder(folder, *entry)});
     }

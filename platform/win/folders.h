@@ -15,7 +15,8 @@ struct FoundFile {
 // Entries of the pattern's folder whose names match its last component
 // ('*' and '?', without regard to case), sorted as the platform's file system
 // lists them: by upper-case form, byte by byte. Names that differ only by case
-// (possible here, not there) keep a fixed order among themselves.
+// (possible here, not there) keep a fixed order among themselves. A name
+// holding '\\', which the platform cannot hold, is not listed.
 // A missing folder gives no entries.
 std::vector<FoundFile> FindFiles(std::string_view pattern);
 

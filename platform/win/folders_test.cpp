@@ -59,6 +59,15 @@ TEST_F(FoldersTest, ListsInUpperCaseOrderByteByByteWhateverTheFolderOrder)
               (std::vector<std::string>{"A1.cxf", "ab.cxf", "AB_.cxf", "a_b.cxf", "Z.cxf", "\xE9.cxf"}));
 }
 
+TEST_F(FoldersTest, NamesThePlatformCannotHoldAreNotListed)
+{
+    // Joined to a folder, "..\\x.cxf" would name a file one folder up.
+    MakeFile("Parcelio/FromConvert/..\\x.cxf");
+    MakeFile("Parcelio/FromConvert/a\\b.cxf");
+    MakeFile("Parcelio/FromConvert/y.cxf");
+    EXPECT_EQ(FindFileNames("c:\\parcelio\\fromconvert\\*.cxf"), std::vector<std::string>{"y.cxf"});
+}
+
 TEST_F(FoldersTest, MissingFolderGivesNothing)
 {
     EXPECT_TRUE(FindFiles("c:\\parcelio\\fromconvert\\*.cxf").empty());
