@@ -1,4 +1,5 @@
 #include "platform/win/code_page.h"
+#include "platform/win/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,7 @@ TEST(CodePageTest, BytesStandForTheirCharacters)
     for (int byte = 0; byte < 256; ++byte) {
         const char32_t c = FromCodePage(static_cast<unsigned char>(byte));
         std::string utf8;
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        AppendUtf8(utf8, c);
         EXPECT_EQ(ToCodePage(utf8), std::string(1, static_cast<char>(byte))) << byte;
     }
 }

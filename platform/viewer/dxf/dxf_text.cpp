@@ -1,6 +1,7 @@
 #include "platform/viewer/dxf/dxf_text.h"
 
 #include "platform/win/code_page.h"
+#include "platform/win/utf8.h"
 
 #include <charconv>
 
@@ -10,20 +11,10 @@ namespace {
 constexpr std::string_view kEscape = "\\U+";
 constexpr std::size_t kHexDigits = 4;
 
-void AppendUtf8(std::string& out, char32_t c)
+// A half of a surrogate pair stands for no character of its own.
+void AppendCharacter(std::string& out, char32_t c)
 {
-    if (c >= 0xD800 && c <= 0xDFFF)
-        c = 0xFFFD;   // half of a pair, no character of its own
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    win::AppendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? U'\uFFFD' : c);
 }
 
 }  // namespace
@@ -36,7 +27,7 @@ std::string WithWindowsCharacters(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
         if (text[i] == '\xC2' && next >= 0x80 && next <= 0x9F) {
-            AppendUtf8(out, win::FromCodePage(static_cast<unsigned char>(next)));
+            win::AppendUtf8(out, win::FromCodePage(static_cast<unsigned char>(next)));
             ++i;
         } else {
             out += text[i];
@@ -60,7 +51,7 @@ std::string Unescaped(std::string_view text)
         unsigned code = 0;
         const auto [end, ec] = std::from_chars(digits, digits + kHexDigits, code, 16);
         if (ec == std::errc() && end == digits + kHexDigits) {
-            AppendUtf8(out, code);
+            AppendCharacter(out, code);
             at = escape + kEscape.size() + kHexDigits;
         } else {
             out += kEscape;
