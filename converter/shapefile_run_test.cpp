@@ -303,6 +303,8 @@ TEST_F(ShapefileRunTest, WritesThatFailUnseenByShapelibAreNoSuccess) {
             setrlimit(RLIMIT_FSIZE, &limit);
             std::fputs(Run({"A.cxf"}, {layout}).messages.back().c_str(), stderr);
             std::fflush(stderr);
+            // The child set up a prefix of its own and ends before its tear-down.
+            std::filesystem::remove_all(prefix_);
             std::_Exit(0);
         };
         EXPECT_EXIT(limited(), ::testing::ExitedWithCode(0), "\nA\\.cxf \\(errore di scrittura del file Shape\\) !!!$");
