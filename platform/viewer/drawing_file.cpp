@@ -4,6 +4,7 @@
 #include "platform/viewer/cxf_drawing.h"
 #include "platform/viewer/dxf/dxf_values.h"
 #include "platform/viewer/dxf_reader_process.h"
+#include "platform/win/open_file.h"
 #include "platform/win/paths.h"
 #include "platform/win/text_file.h"
 
@@ -62,25 +63,28 @@ std::string Quoted(const std::string& file)
     return "\"" + file + "\"";
 }
 
+// Why a file could not be opened, as the notice tells it.
+std::string OpenFailure(int error)
+{
+    switch (error) {
+    case EACCES: return "accesso negato";
+    case EISDIR: return "è una cartella";
+    case EINVAL: return "non è un file";
+    case ENOENT:
+    case ENOTDIR: return "file non trovato";
+    default: return "file non leggibile";
+    }
+}
+
 // Reads the head of a regular file and its size; the notice's reason when it cannot.
 bool ReadHead(const std::string& hostPath, std::string& head, std::size_t& size, std::string& reason)
 {
+    const int fd = win::OpenFile(hostPath, O_RDONLY);
     struct stat info;
-    if (stat(hostPath.c_str(), &info) != 0) {
-        reason = errno == EACCES ? "accesso negato" : "file non trovato";
-        return false;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        reason = "è una cartella";
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        reason = "non è un file";
-        return false;
-    }
-    const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        reason = errno == EACCES ? "accesso negato" : "file non leggibile";
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        reason = OpenFailure(errno);
+        if (fd >= 0)
+            close(fd);
         return false;
     }
     head.resize(kSniffBytes);

@@ -1,9 +1,9 @@
 #include "platform/win/text_file.h"
 
+#include "platform/win/open_file.h"
 #include "platform/win/paths.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,22 +52,10 @@ bool TextFile::Open(std::string_view path, Mode mode)
             Adopt(fd, mode);
         return fd >= 0;
     }
-    int fd;
-    do {
-        // Non-blocking so that a pipe or device under a file's name cannot hang the open.
-        fd = open(hostPath.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
-    } while (fd < 0 && errno == EINTR);
+    // Files only, as the platform takes them; a device only to be written to.
+    const int fd = OpenFile(hostPath, OpenFlags(mode));
     if (fd < 0)
         return false;
-    // Files only: a pipe or socket would block, a folder is refused as the platform does;
-    // a device is accepted only to be written to.
-    struct stat info;
-    const bool usable = fstat(fd, &info) == 0
-                        && (S_ISREG(info.st_mode) || (mode != Mode::Read && S_ISCHR(info.st_mode)));
-    if (!usable || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        close(fd);
-        return false;
-    }
     if (mode == Mode::Read)
         posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     Adopt(fd, mode);

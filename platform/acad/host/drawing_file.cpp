@@ -1,12 +1,12 @@
 #include "platform/acad/host/drawing_file.h"
 
 #include "platform/mfc/text_edge.h"
+#include "platform/win/open_file.h"
 
 #include <ext/stdio_filebuf.h>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 
 namespace acad {
@@ -33,19 +33,9 @@ bool ReadCode(const std::string& line, int& code)
 
 std::optional<DrawingTables> ReadDrawingTables(const std::string& path, std::string& error)
 {
-    // Non-blocking, so that a pipe under the drawing's name cannot hang the
-    // open; then only a regular file is read, as the converters read theirs.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat info;
-    if (fd < 0 || fstat(fd, &info) != 0 || fcntl(fd, F_SETFL, 0) != 0) {
-        if (fd >= 0)
-            close(fd);
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        close(fd);
-        error = "is no regular file";
+    const int fd = win::OpenFile(path, O_RDONLY);
+    if (fd < 0) {
+        error = errno == EISDIR || errno == EINVAL ? "is no regular file" : "cannot be read";
         return std::nullopt;
     }
     __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::in | std::ios::binary);   // closes the file

@@ -5,6 +5,7 @@
 // geometry: whatever GDAL does with a file, the control's host goes on.
 #include "platform/viewer/dxf/dxf_drawing.h"
 #include "platform/viewer/stream/drawing_stream.h"
+#include "platform/win/open_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -50,11 +51,11 @@ class MappedFile {
 public:
     explicit MappedFile(const char* path)
     {
-        const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        const int fd = win::OpenFile(path, O_RDONLY);
         struct stat info;
         if (fd < 0)
             return;
-        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        if (fstat(fd, &info) == 0) {
             size_ = static_cast<std::size_t>(info.st_size);
             void* at = size_ == 0 ? nullptr : mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
             mapped_ = at != MAP_FAILED;
