@@ -1,19 +1,10 @@
 #include "platform/viewer/dxf/dxf_pairs.h"
 
+#include "cadastral/values.h"
+
 #include <charconv>
 
 namespace viewer::dxf {
-namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    const std::size_t begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string_view::npos)
-        return {};
-    return text.substr(begin, text.find_last_not_of(" \t\r") + 1 - begin);
-}
-
-}  // namespace
 
 DxfPairs::DxfPairs(std::string_view bytes) : bytes_(bytes), at_(bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0)
 {
@@ -36,11 +27,11 @@ bool DxfPairs::Next(DxfPair& pair)
     std::string_view code, value;
     if (!Line(code) || !Line(value))
         return false;
-    code = Trimmed(code);
+    code = cxf::Trimmed(code);
     const auto [ptr, ec] = std::from_chars(code.data(), code.data() + code.size(), pair.code);
     if (code.empty() || ec != std::errc() || ptr != code.data() + code.size())
         return false;
-    pair.value = Trimmed(value);
+    pair.value = cxf::Trimmed(value);
     pair.end = at_;
     return true;
 }
