@@ -119,6 +119,8 @@ Keyword CxfReader::Next()
             ReadRecord(m.keyword, m.backslash);
             return m.keyword;
         }
+        if (whole && Trimmed(line) == "EOF")
+            endLineSeen_ = true;
     }
     return Keyword::End;
 }

@@ -79,6 +79,11 @@ public:
     // part of another line.
     bool LongLine() const { return longLine_; }
 
+    // A whole line "EOF" (blanks aside) stood where a record could start:
+    // the sheet was written to its end. Without one the sheet is cut,
+    // wherever the cut fell; records after it are still read.
+    bool EndLineSeen() const { return endLineSeen_; }
+
 private:
     bool ReadValue(std::string& value);
     bool ReadValues(std::initializer_list<std::string*> values);
@@ -91,6 +96,7 @@ private:
     bool truncated_ = false;
     bool longLine_ = false;
     bool continued_ = false;   // the piece read last did not end its line
+    bool endLineSeen_ = false;
     CxfHeader header_;
     CxfBordo bordo_;
     CxfTesto testo_;

@@ -239,6 +239,34 @@ TEST_F(CxfReaderTest, VerticesCutShort)
     EXPECT_EQ(reader.Next(), Keyword::End);
 }
 
+struct EndLineCase {
+    const char* bytes;
+    bool seen;
+    friend void PrintTo(const EndLineCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.bytes); }
+};
+
+class EndLineTest : public CxfReaderTest, public ::testing::WithParamInterface<EndLineCase> {};
+
+// Only a whole "EOF" line between records tells that the sheet was written to
+// its end; a cut anywhere before or inside it leaves none.
+TEST_P(EndLineTest, SeenOnlyAsAWholeLineBetweenRecords)
+{
+    CxfReader& reader = Open(GetParam().bytes);
+    while (reader.Next() != Keyword::End) {
+    }
+    EXPECT_EQ(reader.EndLineSeen(), GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, EndLineTest, ::testing::Values(
+    EndLineCase{"SIMBOLO\n1\n0\n5\n6\nEOF\r\n", true},
+    EndLineCase{"SIMBOLO\n1\n0\n5\n6\n EOF \n\n", true},
+    EndLineCase{"SIMBOLO\n1\n0\n5\n6\nEOF", true},
+    EndLineCase{"EOF\nSIMBOLO\n1\n0\n5\n6\n", true},
+    EndLineCase{"SIMBOLO\n1\n0\n5\n6\nEO", false},
+    EndLineCase{"SIMBOLO\n1\n0\n5\n6\n", false},
+    EndLineCase{"SIMBOLO\n1\n0\n5\n6\nEOFX\n", false},
+    EndLineCase{"TESTO\nEOF\n1\n0\n5\n6\n", false}));
+
 struct HostileCase {
     const char* islands;
     const char* total;
