@@ -3,6 +3,7 @@
 #include "platform/mfc/test_support.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -18,6 +19,16 @@ std::string SampleSheet()
 {
     return (std::filesystem::path(std::getenv("PARCELIO_SOURCE_DIR")) / "data" / "samples" / "A123_0015A0.cxf")
         .string();
+}
+
+// Runs the event loop until the control has read its file, as a dialog's does.
+void ReadToEnd(const ViewerControl& control)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (control.Busy() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    ASSERT_FALSE(control.Busy());
 }
 
 QImage Picture(ViewerControl& control)
@@ -64,6 +75,7 @@ protected:
         control.resize(400, 300);
         control.show();   // input reaches shown widgets only
         control.SetFile(SampleSheet());
+        ReadToEnd(control);
         whole = Picture(control);
     }
 
@@ -160,6 +172,7 @@ TEST(BadSheets, ExtremeValuesAndCountsDrawWithoutHarm)
     control.resize(300, 200);
     control.show();
     control.SetFile(path.string());
+    ReadToEnd(control);
     EXPECT_EQ(control.DumpLines()[1],
               "Il file \"" + path.string() + "\" è incompleto: sono mostrati gli 3 elementi letti.");
     for (int delta : {0, 1200, 1200, 1200, -12000}) {
