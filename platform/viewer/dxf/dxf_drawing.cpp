@@ -64,9 +64,9 @@ private:
 
 ReadEnd ReadDxfDrawing(std::string_view bytes, DrawingSink& sink)
 {
-    if (StallsGdal(bytes))
-        return ReadEnd::Unreadable;
     const Survey survey = SurveyDxf(bytes);
+    if (StallsGdal(bytes.substr(0, survey.end)))
+        return ReadEnd::Unreadable;
     const GdalFile file(bytes, survey);
     static const bool registered = (RegisterOGRDXF(), true);
     (void)registered;
