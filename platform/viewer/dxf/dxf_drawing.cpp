@@ -45,8 +45,8 @@ public:
     GdalFile(std::string_view bytes, const Survey& survey)
     {
         bytes = bytes.substr(0, survey.end);
-        if (!survey.splines.empty()) {
-            text_ = PatchedDxf(bytes, survey.splines);
+        if (NeedsPatch(survey)) {
+            text_ = PatchedDxf(bytes, survey);
             bytes = text_;
         }
         VSIFCloseL(VSIFileFromMemBuffer(kDrawingPath, reinterpret_cast<GByte*>(const_cast<char*>(bytes.data())),

@@ -71,6 +71,7 @@ private:
     DxfPair pair_;
     Survey survey_;
     std::string_view section_, variable_, version_, codePage_;
+    BlockLayerColours blockColours_;
 };
 
 Survey Surveyor::Run()
@@ -89,6 +90,8 @@ Survey Surveyor::Run()
         }
         if (pair_.code == 2 && variable_ == "SECTION")
             section_ = pair_.value;
+        if (section_ == "TABLES" || section_ == "BLOCKS")
+            blockColours_.Take(section_, pair_);
         if (section_ == "HEADER")
             Header(pair_);
         if (pair_.code == 0 || pair_.code == 9)
@@ -101,6 +104,7 @@ Survey Surveyor::Run()
         survey_.end = bytes_.size() - (bytes_.ends_with('\r') ? 1 : 0);
     }
     TakeEncoding(bytes_, version_, codePage_, survey_);
+    survey_.blockColours = blockColours_.Patches();
     return std::move(survey_);
 }
 

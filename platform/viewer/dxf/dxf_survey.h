@@ -3,6 +3,7 @@
 // splines given only by fit points, which GDAL leaves out.
 #pragma once
 
+#include "platform/viewer/dxf/block_layer_colours.h"
 #include "platform/viewer/dxf/fit_spline.h"
 
 #include <cstddef>
@@ -28,6 +29,7 @@ struct Survey {
     // its own decoding of the code page is many times slower.
     bool windows1252 = false;
     std::vector<FitPointSpline> splines;   // in file order; none for a binary DXF
+    std::vector<Replacement> blockColours;   // the same
 };
 
 Survey SurveyDxf(std::string_view bytes);
