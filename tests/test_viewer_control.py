@@ -128,17 +128,17 @@ def minsert_array(path):
     doc.saveas(path)
 
 
-def nested_blocks(path):
-    """A block nested 12 deep with 10 inserts a level, after a line."""
+def nested_blocks(path, depth=12):
+    """A block nested depth levels deep with 10 inserts a level, after a line."""
     doc = ezdxf.new("R2010")
     inner = doc.blocks.new("L0")
     inner.add_line((0, 0), (1, 0))
-    for level in range(1, 12):
+    for level in range(1, depth):
         block = doc.blocks.new(f"L{level}")
         for i in range(10):
             block.add_blockref(f"L{level - 1}", (2 * i, level))
     doc.modelspace().add_line((0, 0), (5, 5))
-    doc.modelspace().add_blockref("L11", (0, 0))
+    doc.modelspace().add_blockref(f"L{depth - 1}", (0, 0))
     doc.saveas(path)
 
 

@@ -13,7 +13,7 @@ import numpy
 import pytest
 
 from parcelio_run import SOURCE, make_prefix, program, program_environment, run_program
-from test_viewer_control import control_pixels
+from test_viewer_control import control_pixels, nested_blocks
 
 LOAD = f'(arxload "{program("esporvo.so")}")'
 READER = program("parcelio-dxf-reader").resolve()
@@ -26,17 +26,9 @@ def prefix(tmp_path_factory):
 
 
 def bomb(path, padded_to=0):
-    """Blocks nested eight deep, ten inserts a level: 10^8 lines from a few kilobytes,
-    after one line; padded with a hole to the size given."""
-    doc = ezdxf.new("R2010")
-    doc.blocks.new("L0").add_line((0, 0), (1, 0))
-    for level in range(1, 9):
-        block = doc.blocks.new(f"L{level}")
-        for i in range(10):
-            block.add_blockref(f"L{level - 1}", (2 * i, level))
-    doc.modelspace().add_line((0, 0), (5, 5))
-    doc.modelspace().add_blockref("L8", (0, 0))
-    doc.saveas(path)
+    """Blocks nested eight deep: 10^8 lines from a few kilobytes, after one line;
+    padded with a hole to the size given."""
+    nested_blocks(path, depth=9)
     if padded_to:
         os.truncate(path, padded_to)
     return path
