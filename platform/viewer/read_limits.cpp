@@ -28,10 +28,4 @@ bool ReadLimits::Reached(const Drawing& drawing) const
     return drawing.Bytes() >= kGeometryBudget || Clock::now() >= deadline_;
 }
 
-std::chrono::milliseconds ReadLimits::TimeLeft() const
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
-    return std::clamp(left, std::chrono::milliseconds{0}, kLongest);
-}
-
 }  // namespace viewer

@@ -30,8 +30,6 @@ public:
 
     bool Reached(const Drawing& drawing) const;
     Clock::time_point Deadline() const { return deadline_; }
-    // Until the time limit, at least zero and at most kLongest.
-    std::chrono::milliseconds TimeLeft() const;
 
 private:
     explicit ReadLimits(Clock::time_point deadline) : deadline_(deadline) {}
