@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include <cpl_vsi.h>
 
 #include "fuzz/require.h"
 #include "platform/viewer/cxf_drawing.h"
@@ -85,13 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RequireSound(drawing);
     }
     {
-        constexpr const char* kPath = "/vsimem/drawing.dxf";
-        VSILFILE* file = VSIFileFromMemBuffer(kPath, const_cast<GByte*>(data), size, FALSE);
-        Require(file != nullptr);
-        VSIFCloseL(file);
         viewer::Drawing drawing;
-        viewer::dxf::ReadDxfDrawing(kPath, bytes, drawing);
-        VSIUnlink(kPath);
+        viewer::dxf::ReadDxfDrawing(bytes, drawing);
         drawing.DropUncounted();
         RequireSound(drawing);
     }

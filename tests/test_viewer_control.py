@@ -37,8 +37,10 @@ def records(sheet_bytes):
 
 
 def visible_features(drawing):
-    """GDAL's features less the invisible attributes, which it gives a fully transparent colour."""
-    done = subprocess.run(["ogrinfo", "-ro", "-al", "-q", str(drawing)], capture_output=True, text=True, check=True)
+    """GDAL's features, each entity of a block apart, less the invisible attributes, which it gives a
+    fully transparent colour."""
+    done = subprocess.run(["ogrinfo", "-ro", "-al", "-q", "--config", "DXF_MERGE_BLOCK_GEOMETRIES", "FALSE",
+                           str(drawing)], capture_output=True, text=True, check=True)
     styles = re.findall(r"^  Style = (.*)$", done.stdout, re.MULTILINE)
     features = len(re.findall(r"^OGRFeature", done.stdout, re.MULTILINE))
     return features - sum(1 for s in styles if re.search(r"c:#[0-9a-fA-F]{6}00\b", s))
@@ -93,10 +95,8 @@ def test_a_sheet_cut_short_draws_what_was_read_and_says_so(prefix, tmp_path):
     ("empty.cxf", b"", "Il file \"{}\" non è una mappa CXF né un disegno DXF."),
     ("broken.dxf", b"0\r\nSECTION\r\n2\r\nHEADER\r\n" + bytes(range(256)) * 8,
      "Il file \"{}\" non è un disegno DXF leggibile."),
-    # GDAL's reader would never come back from these two.
+    # GDAL's reader would never come back from this one.
     ("stray-nul.dxf", b"0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\nA\r\x00\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n",
-     "Il file \"{}\" non è un disegno DXF leggibile."),
-    ("cut-at-cr.dxf", b"0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\nA\r",
      "Il file \"{}\" non è un disegno DXF leggibile."),
 ])
 def test_what_cannot_be_drawn_shows_a_notice_naming_the_file_and_the_reason(prefix, tmp_path, name, content, notice):
@@ -128,17 +128,17 @@ def minsert_array(path):
     doc.saveas(path)
 
 
-def nested_blocks(path):
-    """A block nested 12 deep with 10 inserts a level, after a line."""
+def nested_blocks(path, depth=12):
+    """A block nested depth levels deep with 10 inserts a level, after a line."""
     doc = ezdxf.new("R2010")
     inner = doc.blocks.new("L0")
     inner.add_line((0, 0), (1, 0))
-    for level in range(1, 12):
+    for level in range(1, depth):
         block = doc.blocks.new(f"L{level}")
         for i in range(10):
             block.add_blockref(f"L{level - 1}", (2 * i, level))
     doc.modelspace().add_line((0, 0), (5, 5))
-    doc.modelspace().add_blockref("L11", (0, 0))
+    doc.modelspace().add_blockref(f"L{depth - 1}", (0, 0))
     doc.saveas(path)
 
 

@@ -37,6 +37,9 @@ public:
     virtual bool PutStringProperty(DISPID id, const std::string& value) = 0;
     // What "dump" of the control writes, one text a line.
     virtual std::vector<std::string> DumpLines() const = 0;
+    // Still taking in what it shows, from the event loop: the automation
+    // hook's dump and shot wait until it is not.
+    virtual bool Busy() const { return false; }
 };
 
 // Makes the control's widget, a child of parent that also derives from

@@ -145,13 +145,28 @@ void Run(const UiStep& step, CDialog& dialog)
 
 void Pump();
 
-void Schedule()
+// How often a step waiting for the dialog's controls looks again.
+constexpr int kBusyLookMilliseconds = 10;
+
+// Whether the step would see a control still taking in what it shows.
+bool WaitsForControls(const UiStep& step, CDialog& dialog)
+{
+    if (step.verb != UiStep::Verb::Dump && step.verb != UiStep::Verb::Shot)
+        return false;
+    const QList<QWidget*> widgets = dialog.GetSafeHwnd()->findChildren<QWidget*>();
+    return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+        const auto* hosted = dynamic_cast<HostedControl*>(widget);
+        return hosted && hosted->Busy();
+    });
+}
+
+void Schedule(int milliseconds = 0)
 {
     std::optional<Hook>& hook = TheHook();
     if (!hook || hook->scheduled)
         return;
     hook->scheduled = true;
-    QTimer::singleShot(0, &Pump);
+    QTimer::singleShot(milliseconds, &Pump);
 }
 
 // Closes the dialog as Escape does, and for good if its handler kept it open.
@@ -173,6 +188,8 @@ void Pump()
     // whatever comes next schedules the pump again.
     if (!dialog || dialog->IsEnding() || (!hook->busy.empty() && hook->busy.back() == dialog))
         return;
+    if (hook->next < hook->steps.size() && WaitsForControls(hook->steps[hook->next], *dialog))
+        return Schedule(kBusyLookMilliseconds);
     hook->busy.push_back(dialog);
     if (hook->next == hook->steps.size())
         CloseAsCancelled(*dialog);

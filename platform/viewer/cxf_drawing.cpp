@@ -9,12 +9,16 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace viewer {
 namespace {
 
 // Vertices read between two looks at the limits.
 constexpr std::int64_t kVerticesPerLook = 4096;
+// Records read between two looks at the clock, and how long a step reads.
+constexpr unsigned kRecordsPerLook = 64;
+constexpr std::chrono::milliseconds kStep{20};
 
 // The sheet's text as UTF-8; most is plain ASCII, which is that already.
 QByteArray Utf8(std::string_view bytes)
@@ -28,16 +32,20 @@ QByteArray Utf8(std::string_view bytes)
     return text.toUtf8();
 }
 
-class SheetDrawer {
+}  // namespace
+
+class CxfReading::SheetDrawer {
 public:
     SheetDrawer(win::TextFile& file, Drawing& drawing, const ReadLimits& limits)
         : reader_(file, cxf::ReaderRules{.indexMapHeader = true}), drawing_(drawing), limits_(limits)
     {
     }
 
-    ReadEnd DrawRecords();
+    std::optional<ReadEnd> DrawRecords(Reading::Clock::time_point until);
 
 private:
+    ReadEnd Record(cxf::Keyword keyword);
+    std::optional<ReadEnd> AtEnd();
     void Header();
     ReadEnd Bordo();
     void Testo();
@@ -51,49 +59,78 @@ private:
 
     cxf::CxfReader reader_;
     Drawing& drawing_;
-    const ReadLimits& limits_;
+    ReadLimits limits_;
     std::string sheetCode_;
     double scale_ = 1.0;   // the header's denominator / 1000
     cxf::BorderClass borderClass_ = cxf::BorderClass::Particelle;   // taken by a BORDO without a code
+    // The record drawn last, counted once the next line shows that it was
+    // read whole: the file's last value may have been cut short.
+    bool uncounted_ = false;
 };
 
-ReadEnd SheetDrawer::DrawRecords()
+std::optional<ReadEnd> CxfReading::SheetDrawer::DrawRecords(Reading::Clock::time_point until)
 {
-    for (cxf::Keyword keyword = reader_.Next(); keyword != cxf::Keyword::End; keyword = reader_.Next()) {
+    for (unsigned records = 1;; ++records) {
+        const cxf::Keyword keyword = reader_.Next();
+        if (keyword == cxf::Keyword::End)
+            return AtEnd();
+        // Its keyword line came after the record before: that one is whole.
+        if (std::exchange(uncounted_, false))
+            drawing_.CountElement();
         if (reader_.Truncated())
             return ReadEnd::Cut;
         if (limits_.Reached(drawing_))
             return ReadEnd::TooLarge;
-        ReadEnd end = ReadEnd::Whole;
-        switch (keyword) {
-        case cxf::Keyword::Mappa:
-        case cxf::Keyword::QuadroUnione: Header(); continue;
-        case cxf::Keyword::Bordo: end = Bordo(); break;
-        case cxf::Keyword::Testo: Testo(); break;
-        case cxf::Keyword::Simbolo: Simbolo(); break;
-        case cxf::Keyword::Fiduciale: Fiduciale(); break;
-        case cxf::Keyword::Linea:
-            end = Polyline(LayerColour(cxf::LineaStyleOf(cxf::ParseInteger(reader_.Linea().code)).layer),
-                           reader_.Linea().vertexCount);
-            break;
-        case cxf::Keyword::End: break;
-        }
+        const ReadEnd end = Record(keyword);
         if (end != ReadEnd::Whole) {
             drawing_.DropUncounted();
             return end;
         }
-        drawing_.CountElement();
+        if (records % kRecordsPerLook == 0 && Reading::Clock::now() >= until)
+            return std::nullopt;
     }
+}
+
+// Without its EOF line the sheet is cut, wherever the cut fell; the record
+// the file ended in or after may be cut, and is not drawn.
+std::optional<ReadEnd> CxfReading::SheetDrawer::AtEnd()
+{
+    if (!reader_.EndLineSeen()) {
+        drawing_.DropUncounted();
+        return ReadEnd::Cut;
+    }
+    if (std::exchange(uncounted_, false))
+        drawing_.CountElement();
     return ReadEnd::Whole;
 }
 
-void SheetDrawer::Header()
+ReadEnd CxfReading::SheetDrawer::Record(cxf::Keyword keyword)
+{
+    ReadEnd end = ReadEnd::Whole;
+    switch (keyword) {
+    case cxf::Keyword::Mappa:
+    case cxf::Keyword::QuadroUnione: Header(); return end;
+    case cxf::Keyword::Bordo: end = Bordo(); break;
+    case cxf::Keyword::Testo: Testo(); break;
+    case cxf::Keyword::Simbolo: Simbolo(); break;
+    case cxf::Keyword::Fiduciale: Fiduciale(); break;
+    case cxf::Keyword::Linea:
+        end = Polyline(LayerColour(cxf::LineaStyleOf(cxf::ParseInteger(reader_.Linea().code)).layer),
+                       reader_.Linea().vertexCount);
+        break;
+    case cxf::Keyword::End: break;
+    }
+    uncounted_ = end == ReadEnd::Whole;
+    return end;
+}
+
+void CxfReading::SheetDrawer::Header()
 {
     sheetCode_ = reader_.Header().sheetCode;
     scale_ = cxf::ParseDecimal(reader_.Header().scale) / 1000.0;
 }
 
-ReadEnd SheetDrawer::Bordo()
+ReadEnd CxfReading::SheetDrawer::Bordo()
 {
     const cxf::CxfBordo& bordo = reader_.Bordo();
     if (!bordo.code.empty())
@@ -109,14 +146,14 @@ ReadEnd SheetDrawer::Bordo()
     return end;
 }
 
-void SheetDrawer::Testo()
+void CxfReading::SheetDrawer::Testo()
 {
     const cxf::CxfTesto& testo = reader_.Testo();
     Label(testo.x, testo.y, GroundHeight(testo.height), testo.angle, testo.text,
           LayerColour(testo.backslash ? "T_CONFINE" : "T_SIMBOLI"));
 }
 
-void SheetDrawer::Simbolo()
+void CxfReading::SheetDrawer::Simbolo()
 {
     const cxf::CxfSimbolo& simbolo = reader_.Simbolo();
     const std::int64_t code = cxf::ParseInteger(simbolo.code);
@@ -126,7 +163,7 @@ void SheetDrawer::Simbolo()
                        LayerColour(parameter ? "G_PARAMETRI" : "G_SIMBOLI"));
 }
 
-void SheetDrawer::Fiduciale()
+void CxfReading::SheetDrawer::Fiduciale()
 {
     const cxf::CxfFiduciale& fiduciale = reader_.Fiduciale();
     const QRgb colour = LayerColour("FIDUCIALI");
@@ -137,7 +174,7 @@ void SheetDrawer::Fiduciale()
 
 // A path of the vertices the file holds, read a piece at a time between
 // looks at the limits; Cut when the file ended first.
-ReadEnd SheetDrawer::Polyline(QRgb colour, std::int64_t vertexCount)
+ReadEnd CxfReading::SheetDrawer::Polyline(QRgb colour, std::int64_t vertexCount)
 {
     drawing_.StartPath(colour);
     const auto add = [this](std::string_view x, std::string_view y) {
@@ -153,7 +190,7 @@ ReadEnd SheetDrawer::Polyline(QRgb colour, std::int64_t vertexCount)
     return ReadEnd::Whole;
 }
 
-void SheetDrawer::Label(std::string_view x, std::string_view y, double height, std::string_view angle,
+void CxfReading::SheetDrawer::Label(std::string_view x, std::string_view y, double height, std::string_view angle,
                         std::string_view text, QRgb colour)
 {
     const QByteArray utf8 = Utf8(text);
@@ -161,11 +198,25 @@ void SheetDrawer::Label(std::string_view x, std::string_view y, double height, s
                       std::string_view(utf8.data(), static_cast<std::size_t>(utf8.size())), colour);
 }
 
-}  // namespace
+CxfReading::CxfReading(win::TextFile& file, Drawing& drawing, const ReadLimits& limits)
+    : sheet_(std::make_unique<SheetDrawer>(file, drawing, limits))
+{
+}
+
+CxfReading::~CxfReading() = default;
+
+std::optional<ReadEnd> CxfReading::Step()
+{
+    return sheet_->DrawRecords(Clock::now() + kStep);
+}
 
 ReadEnd ReadCxfDrawing(win::TextFile& file, Drawing& drawing, const ReadLimits& limits)
 {
-    return SheetDrawer(file, drawing, limits).DrawRecords();
+    CxfReading reading(file, drawing, limits);
+    std::optional<ReadEnd> end;
+    while (!(end = reading.Step())) {
+    }
+    return *end;
 }
 
 }  // namespace viewer

@@ -26,7 +26,7 @@ Read ReadSheet(const std::string& bytes)
 // ("144" of "14456.2"), draws nothing and leaves the extent alone.
 TEST(CxfDrawing, ARecordCutShortIsNotDrawn)
 {
-    const Read whole = ReadSheet(std::string(kHeader) + kLinea);
+    const Read whole = ReadSheet(std::string(kHeader) + kLinea + "EOF\r\n");
     ASSERT_EQ(whole.end, ReadEnd::Whole);
     for (const char* cut : {"LINEA\r\n1\r\n3\r\n1.5\r\n2.5\r\n14456.2\r\n144", "LINEA\r\n1\r\n3\r\n1.5\r\n2.5\r\n1",
                             "TESTO\r\nA\r\n1\r\n0\r\n50000"}) {
@@ -40,9 +40,25 @@ TEST(CxfDrawing, ARecordCutShortIsNotDrawn)
     }
 }
 
+// Without a whole EOF line the sheet is cut wherever the cut fell, even past
+// its last record's last line end: that record is not drawn.
+TEST(CxfDrawing, ASheetWithoutItsEofLineIsCut)
+{
+    for (const char* end : {"", "EO", "E"}) {
+        const Read read = ReadSheet(std::string(kHeader) + kLinea + kLinea + end);
+        EXPECT_EQ(read.end, ReadEnd::Cut) << end;
+        EXPECT_EQ(read.drawing.Elements(), 1u) << end;
+        EXPECT_EQ(read.drawing.Paths().size(), 1u) << end;
+    }
+    const Read whole = ReadSheet(std::string(kHeader) + kLinea + kLinea + "EOF\r\n");
+    EXPECT_EQ(whole.end, ReadEnd::Whole);
+    EXPECT_EQ(whole.drawing.Elements(), 2u);
+}
+
 TEST(CxfDrawing, TextsAreTheWindowsCodePage)
 {
-    const Read read = ReadSheet(std::string(kHeader) + "TESTO\r\n\x80 Citt\xE0 \x93x\x94\r\n1\r\n0\r\n5\r\n5\r\n");
+    const Read read =
+        ReadSheet(std::string(kHeader) + "TESTO\r\n\x80 Citt\xE0 \x93x\x94\r\n1\r\n0\r\n5\r\n5\r\nEOF\r\n");
     ASSERT_EQ(read.drawing.Labels().size(), 1u);
     EXPECT_EQ(read.drawing.Text(read.drawing.Labels()[0]), "€ Città “x”");
 }

@@ -129,8 +129,10 @@ void Drawing::KeepPath(Bounds bounds)
             vertices_.push_back({static_cast<float>(v.x - origin.x), static_cast<float>(v.y - origin.y)});
     }
     paths_.push_back(path);
-    extent_.Add(bounds.minX, bounds.minY);
-    extent_.Add(bounds.maxX, bounds.maxY);
+    for (Bounds* box : {&extent_, &shapes_}) {
+        box->Add(bounds.minX, bounds.minY);
+        box->Add(bounds.maxX, bounds.maxY);
+    }
 }
 
 void Drawing::AddLabel(double x, double y, double height, double angle, std::string_view text, Colour colour,
@@ -154,6 +156,7 @@ void Drawing::AddLabel(double x, double y, double height, double angle, std::str
 void Drawing::ExtendByText(double x, double y, double height, double angle, std::string_view text, Anchor anchor)
 {
     extent_.Add(x, y);
+    shapes_.Add(x, y);
     std::size_t lines = 0, widest = 0;
     for (std::size_t start = 0; start <= text.size(); ++lines) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -184,13 +187,14 @@ void Drawing::AddMarker(double x, double y, MarkerShape shape, Colour colour)
     markers_.push_back(
         {static_cast<float>(x - origins_[at].x), static_cast<float>(y - origins_[at].y), at, colour, shape});
     extent_.Add(x, y);
+    shapes_.Add(x, y);
 }
 
 void Drawing::CountElement()
 {
     ++elements_;
     counted_ = {vertices_.size(), wideVertices_.size(), paths_.size(), labels_.size(), markers_.size(),
-                texts_.size(), extent_};
+                texts_.size(), extent_, shapes_};
 }
 
 void Drawing::DropUncounted()
@@ -204,11 +208,25 @@ void Drawing::DropUncounted()
     markers_.resize(counted_.markers);
     texts_.resize(counted_.texts);
     extent_ = counted_.extent;
+    shapes_ = counted_.shapes;
+}
+
+Bounds Drawing::FitExtent() const
+{
+    const double reach = std::max(shapes_.maxX - shapes_.minX, shapes_.maxY - shapes_.minY);
+    if (shapes_.empty || reach == 0)
+        return extent_;
+    Bounds fit = shapes_;
+    fit.Add(std::max(extent_.minX, shapes_.minX - reach), std::max(extent_.minY, shapes_.minY - reach));
+    fit.Add(std::min(extent_.maxX, shapes_.maxX + reach), std::min(extent_.maxY, shapes_.maxY + reach));
+    return fit;
 }
 
 std::size_t Drawing::Bytes() const
 {
-    return origins_.size() * sizeof(Origin) + pending_.size() * sizeof(WideVertex) + vertices_.size() * sizeof(Vertex) +
+    // A tile's entry in the map: its key and value, the link to the next and the cached hash.
+    constexpr std::size_t kTileEntry = sizeof(std::uint64_t) + sizeof(std::uint32_t) + 2 * sizeof(void*);
+    return tiles_.size() * kTileEntry + tiles_.bucket_count() * sizeof(void*) + origins_.size() * sizeof(Origin) + pending_.size() * sizeof(WideVertex) + vertices_.size() * sizeof(Vertex) +
            wideVertices_.size() * sizeof(WideVertex) + paths_.size() * sizeof(Path) +
            labels_.size() * sizeof(Label) + markers_.size() * sizeof(Marker) + texts_.size();
 }

@@ -96,6 +96,10 @@ public:
     bool Empty() const { return paths_.empty() && labels_.empty() && markers_.empty(); }
     // Everything's, texts with their whole box.
     const Bounds& Extent() const { return extent_; }
+    // What a view of the whole drawing shows: the texts' boxes reach at most
+    // as far again past the rest as the rest spans, so that a text absurdly
+    // large leaves the drawing in sight; a drawing of texts alone shows them whole.
+    Bounds FitExtent() const;
 
     const std::vector<Origin>& Origins() const { return origins_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
@@ -114,7 +118,7 @@ public:
 private:
     struct Sizes {
         std::size_t vertices = 0, wideVertices = 0, paths = 0, labels = 0, markers = 0, texts = 0;
-        Bounds extent;
+        Bounds extent, shapes;
     };
 
     std::uint32_t OriginOf(double x, double y);
@@ -131,6 +135,7 @@ private:
     bool inPath_ = false;
 
     Bounds extent_;
+    Bounds shapes_;   // paths, markers and the labels' points
     std::vector<Vertex> vertices_;
     std::vector<WideVertex> wideVertices_;
     std::vector<Path> paths_;

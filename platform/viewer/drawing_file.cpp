@@ -3,12 +3,13 @@
 #include "cadastral/values.h"
 #include "platform/viewer/cxf_drawing.h"
 #include "platform/viewer/dxf/dxf_values.h"
-#include "platform/viewer/dxf_reader_process.h"
+#include "platform/viewer/dxf_reading.h"
 #include "platform/win/open_file.h"
 #include "platform/win/paths.h"
 #include "platform/win/text_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,30 +77,36 @@ std::string OpenFailure(int error)
     }
 }
 
-// Reads the head of a regular file and its size; the notice's reason when it cannot.
-bool ReadHead(const std::string& hostPath, std::string& head, std::size_t& size, std::string& reason)
+// The file, open, its head read and its sizes; the notice's reason when it cannot.
+int OpenHead(const std::string& hostPath, std::string& head, struct stat& info, std::string& reason)
 {
-    const int fd = win::OpenFile(hostPath, O_RDONLY);
-    struct stat info;
+    const int fd = win::OpenFile(hostPath, O_RDONLY | O_CLOEXEC);
     if (fd < 0 || fstat(fd, &info) != 0) {
         reason = OpenFailure(errno);
         if (fd >= 0)
             close(fd);
-        return false;
+        return -1;
     }
     head.resize(kSniffBytes);
     ssize_t n;
     do {
-        n = read(fd, head.data(), head.size());
+        n = pread(fd, head.data(), head.size(), 0);
     } while (n < 0 && errno == EINTR);
-    close(fd);
     if (n < 0) {
         reason = "file non leggibile";
-        return false;
+        close(fd);
+        return -1;
     }
     head.resize(static_cast<std::size_t>(n));
-    size = static_cast<std::size_t>(info.st_size);
-    return true;
+    return fd;
+}
+
+// The bytes the file really holds, which its reading takes time for: a file
+// that is mostly holes holds few.
+std::uint64_t HeldBytes(const struct stat& info)
+{
+    return std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_size),
+                                   static_cast<std::uint64_t>(info.st_blocks) * 512);
 }
 
 // What was read, when it is not the whole file.
@@ -115,62 +122,101 @@ std::string PartNotice(const std::string& file, ReadEnd end, const Drawing& draw
     return "Il file " + Quoted(file) + " non è un disegno DXF leggibile.";
 }
 
-void OpenCxf(const std::string& file, const std::string& hostPath, std::size_t size, Shown& shown)
-{
-    win::TextFile in;
-    if (!in.Open(hostPath, win::TextFile::Mode::Read)) {
-        shown.notice = "Impossibile aprire il file " + Quoted(file) + ": file non leggibile.";
-        return;
-    }
-    shown.drawing.Reserve(std::min(size, ReadLimits::kGeometryBudget));
-    ReadEnd end = ReadCxfDrawing(in, shown.drawing, ReadLimits::ForFile(size));
-    // A read error ends the records early as the end of the file does.
-    if (!in.Close() && end == ReadEnd::Whole)
-        end = ReadEnd::Cut;
-    shown.notice = PartNotice(file, end, shown.drawing);
-}
-
-void OpenDxf(const std::string& file, const std::string& hostPath, std::size_t size, Shown& shown)
-{
-    const std::optional<ReadEnd> end = ReadDxfInReader(hostPath, shown.drawing, ReadLimits::ForFile(size));
-    if (!end) {
-        shown.notice = "Impossibile aprire il file " + Quoted(file) + ": il lettore dei disegni DXF non si avvia.";
-        return;
-    }
-    if (*end == ReadEnd::Unreadable)
-        shown.drawing = Drawing();
-    shown.notice = PartNotice(file, *end, shown.drawing);
-}
-
 }  // namespace
 
-Shown OpenDrawing(const std::string& file)
+// The sheet's file and its reading, which a read error ends early as the
+// end of the file does.
+class DrawingFile::CxfFile final : public Reading {
+public:
+    CxfFile(Drawing& drawing, const ReadLimits& limits) : sheet_(file_, drawing, limits) {}
+
+    bool Open(const std::string& hostPath) { return file_.Open(hostPath, win::TextFile::Mode::Read); }
+    int Awaited() const override { return sheet_.Awaited(); }
+    Clock::time_point Due() const override { return sheet_.Due(); }
+    std::optional<ReadEnd> Step() override
+    {
+        std::optional<ReadEnd> end = sheet_.Step();
+        if (end && !file_.Close() && *end == ReadEnd::Whole)
+            end = ReadEnd::Cut;
+        return end;
+    }
+
+private:
+    win::TextFile file_;
+    CxfReading sheet_;
+};
+
+DrawingFile::DrawingFile(const std::string& file) : file_(file)
 {
-    Shown shown;
     if (file.empty())
-        return shown;
+        return;
     std::error_code error;
     const std::string hostPath =
         std::filesystem::absolute(win::ResolvePath(file), error).lexically_normal().string();
     std::string head, reason;
-    std::size_t size = 0;
-    if (!ReadHead(hostPath, head, size, reason)) {
-        shown.notice = "Impossibile aprire il file " + Quoted(file) + ": " + reason + ".";
-        return shown;
+    struct stat info;
+    const int fd = OpenHead(hostPath, head, info, reason);
+    if (fd < 0) {
+        shown_.notice = "Impossibile aprire il file " + Quoted(file) + ": " + reason + ".";
+        return;
     }
     switch (KindOf(head)) {
-    case Kind::Cxf: OpenCxf(file, hostPath, size, shown); break;
-    case Kind::Dxf: OpenDxf(file, hostPath, size, shown); break;
-    case Kind::Dwf:
-    case Kind::Dwg:
-        shown.notice = "Il file " + Quoted(file) + " è un disegno " + (KindOf(head) == Kind::Dwf ? "DWF" : "DWG") +
-                       ": si possono mostrare solo mappe CXF e disegni DXF.";
-        break;
-    case Kind::Unknown:
-        shown.notice = "Il file " + Quoted(file) + " non è una mappa CXF né un disegno DXF.";
+    case Kind::Cxf: {
+        auto cxf = std::make_unique<CxfFile>(shown_.drawing, ReadLimits::ForFile(HeldBytes(info)));
+        // The sheet is read through the platform's text file, by its name.
+        if (cxf->Open(hostPath)) {
+            shown_.drawing.Reserve(std::min(static_cast<std::size_t>(info.st_size), ReadLimits::kGeometryBudget));
+            reading_ = std::move(cxf);
+        } else {
+            shown_.notice = "Impossibile aprire il file " + Quoted(file) + ": file non leggibile.";
+        }
         break;
     }
-    return shown;
+    case Kind::Dxf:
+        reading_ = DxfReading::Start(fd, HeldBytes(info), shown_.drawing);
+        if (!reading_)
+            shown_.notice = "Impossibile aprire il file " + Quoted(file) + ": il lettore dei disegni DXF non si avvia.";
+        break;
+    case Kind::Dwf:
+    case Kind::Dwg:
+        shown_.notice = "Il file " + Quoted(file) + " è un disegno " + (KindOf(head) == Kind::Dwf ? "DWF" : "DWG") +
+                        ": si possono mostrare solo mappe CXF e disegni DXF.";
+        break;
+    case Kind::Unknown:
+        shown_.notice = "Il file " + Quoted(file) + " non è una mappa CXF né un disegno DXF.";
+        break;
+    }
+    close(fd);
+}
+
+DrawingFile::~DrawingFile() = default;
+
+void DrawingFile::Step()
+{
+    if (const std::optional<ReadEnd> end = reading_->Step()) {
+        reading_.reset();
+        if (*end == ReadEnd::Unreadable)
+            shown_.drawing = Drawing();
+        shown_.notice = PartNotice(file_, *end, shown_.drawing);
+    }
+}
+
+void DrawingFile::Finish()
+{
+    while (!Done()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(Due() - Reading::Clock::now());
+        pollfd awaited{Awaited(), POLLIN, 0};
+        if (awaited.fd >= 0 && left.count() > 0)
+            poll(&awaited, 1, static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 1000)));
+        Step();
+    }
+}
+
+Shown OpenDrawing(const std::string& file)
+{
+    DrawingFile drawing(file);
+    drawing.Finish();
+    return std::move(drawing).Take();
 }
 
 }  // namespace viewer

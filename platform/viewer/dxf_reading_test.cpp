@@ -1,9 +1,13 @@
 // DXF drawings from other programs, read as the control reads them: in the
 // reader program, through GDAL.
-#include "platform/viewer/dxf_reader_process.h"
+#include "platform/viewer/dxf_reading.h"
 #include "platform/viewer/test_drawings.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace viewer {
 namespace {
@@ -36,7 +40,13 @@ Read ReadDxf(const std::string& bytes)
 {
     const TempFile file("drawing.dxf", bytes);
     Read read;
-    read.end = ReadDxfInReader(file.Path(), read.drawing, ReadLimits::ForFile(bytes.size()));
+    const int fd = open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    const std::unique_ptr<DxfReading> reading = DxfReading::Start(fd, bytes.size(), read.drawing);
+    close(fd);
+    while (reading && !(read.end = reading->Step())) {
+        pollfd awaited{reading->Awaited(), POLLIN, 0};
+        poll(&awaited, 1, 100);
+    }
     return read;
 }
 
@@ -52,6 +62,9 @@ TEST(DxfReading, TextsAreReadInTheEncodingTheDrawingHas)
         {"AC1015", "ANSI_1250", "TEXT", "\x8A\xE8", "Šč"},
         {"AC1015", "", "TEXT", "\x80", "€"},
         {"AC1024", "ANSI_1252", "MTEXT", "PRIMA\\PSECONDA \\U+00E8", "PRIMA\nSECONDA è"},
+        // An escape names its character, not the code page's byte of that number.
+        {"AC1015", "ANSI_1252", "TEXT", "\\U+0080\x80", "\u0080€"},
+        {"AC1015", "ANSI_1252", "MTEXT", "\\U+0080\x80", "\u0080€"},
     };
     for (const Case& c : cases) {
         const std::string text = std::string("0\n") + c.kind + "\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + c.text + "\n";

@@ -7,25 +7,25 @@ namespace {
 
 constexpr std::chrono::milliseconds kLeastTime{4000};
 constexpr std::chrono::milliseconds kTimePerMegabyte{100};
+// Past this many megabytes the time is kLongest: the product never overflows.
+constexpr std::uint64_t kMegabytesToLongest = (ReadLimits::kLongest - kLeastTime) / kTimePerMegabyte;
 
 }  // namespace
 
-ReadLimits ReadLimits::ForFile(std::size_t fileBytes)
+std::chrono::milliseconds ReadLimits::TimeFor(std::uint64_t heldBytes)
 {
-    const auto megabytes = static_cast<std::chrono::milliseconds::rep>(fileBytes >> 20);
-    return ReadLimits(std::chrono::steady_clock::now() + kLeastTime + kTimePerMegabyte * megabytes);
+    const std::uint64_t megabytes = std::min(heldBytes >> 20, kMegabytesToLongest);
+    return kLeastTime + kTimePerMegabyte * static_cast<std::chrono::milliseconds::rep>(megabytes);
+}
+
+ReadLimits ReadLimits::ForFile(std::uint64_t heldBytes)
+{
+    return ReadLimits(Clock::now() + TimeFor(heldBytes));
 }
 
 bool ReadLimits::Reached(const Drawing& drawing) const
 {
-    return drawing.Bytes() >= kGeometryBudget || std::chrono::steady_clock::now() >= deadline_;
-}
-
-std::chrono::milliseconds ReadLimits::TimeLeft() const
-{
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
-    return std::max(left, std::chrono::milliseconds{0});
+    return drawing.Bytes() >= kGeometryBudget || Clock::now() >= deadline_;
 }
 
 }  // namespace viewer

@@ -35,7 +35,7 @@ View View::PannedBy(QPointF pixels) const
 
 View FitView(const Drawing& drawing, QSize size, int margin)
 {
-    const Bounds& box = drawing.Extent();
+    const Bounds box = drawing.FitExtent();
     const double width = box.maxX - box.minX;
     const double height = box.maxY - box.minY;
     const double roomX = std::max(size.width() - 2 * margin, 1);

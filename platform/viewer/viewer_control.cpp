@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr int kMargin = 8;                     // pixels left free round the who
 constexpr double kWheelStep = 1.2;             // per notch of the wheel
 constexpr double kZoomPerPixel = 1.01;         // per pixel dragged up in the mode "Zoom"
 constexpr double kFarthestOut = 1e-2, kFarthestIn = 1e6;   // the zoom's range, against the whole drawing
+// While reading, what has come is shown this often, less often when painting it takes long.
+constexpr qint64 kShowEvery = 250;
 const QColor kBackground(Qt::black);
 const QColor kNoticeColour(Qt::white);
 
@@ -33,14 +36,26 @@ ViewerControl::ViewerControl(QWidget* parent, const StoredState& state)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
+    due_.setSingleShot(true);
+    connect(&due_, &QTimer::timeout, this, &ViewerControl::StepReading);
     SetFile(state.file);
+}
+
+ViewerControl::~ViewerControl()
+{
+    delete notifier_;
 }
 
 void ViewerControl::SetFile(const std::string& file)
 {
+    DropNotifier();
+    reading_.reset();
     file_ = file;
-    shown_ = OpenDrawing(file);
+    reading_ = std::make_unique<DrawingFile>(file);
+    sinceShown_.start();
+    viewMoved_ = false;
     Fit();
+    AwaitReading();
 }
 
 bool ViewerControl::PutStringProperty(DISPID id, const std::string& value)
@@ -53,12 +68,62 @@ bool ViewerControl::PutStringProperty(DISPID id, const std::string& value)
 
 std::vector<std::string> ViewerControl::DumpLines() const
 {
-    return {file_, shown_.notice.empty() ? std::to_string(shown_.drawing.Elements()) + " elementi" : shown_.notice};
+    return {file_, shown().notice.empty() ? std::to_string(shown().drawing.Elements()) + " elementi" : shown().notice};
+}
+
+void ViewerControl::StepReading()
+{
+    reading_->Step();
+    ShowProgress();
+    AwaitReading();
+}
+
+// Steps when what the reading awaits is ready, or when its next step is due.
+void ViewerControl::AwaitReading()
+{
+    if (reading_->Done()) {
+        DropNotifier();
+        due_.stop();
+        return;
+    }
+    const int awaited = reading_->Awaited();
+    if (notifier_ && notifier_->socket() != awaited)
+        DropNotifier();
+    if (!notifier_ && awaited >= 0) {
+        notifier_ = new QSocketNotifier(awaited, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, &ViewerControl::StepReading);
+    }
+    const auto due = std::chrono::ceil<std::chrono::milliseconds>(reading_->Due() - Reading::Clock::now());
+    due_.start(awaited < 0 ? std::chrono::milliseconds{0} : std::max(due, std::chrono::milliseconds{0}));
+}
+
+// It may be what is being handled now: it goes once the loop is back.
+void ViewerControl::DropNotifier()
+{
+    if (!notifier_)
+        return;
+    notifier_->setEnabled(false);
+    notifier_->deleteLater();
+    notifier_ = nullptr;
+}
+
+void ViewerControl::ShowProgress()
+{
+    if (!reading_->Done() && sinceShown_.elapsed() < std::max(kShowEvery, 4 * paintMilliseconds_))
+        return;
+    sinceShown_.start();
+    if (viewMoved_) {
+        picture_ = QImage();
+        update();
+    } else {
+        Fit();
+    }
 }
 
 void ViewerControl::Fit()
 {
-    View fitted = FitView(shown_.drawing, size(), kMargin);
+    viewMoved_ = false;
+    View fitted = FitView(shown().drawing, size(), kMargin);
     fitScale_ = fitted.scale;
     SetView(fitted);
 }
@@ -72,6 +137,13 @@ void ViewerControl::SetView(const View& view)
     update();
 }
 
+// Kept while more of the drawing comes.
+void ViewerControl::MoveView(const View& view)
+{
+    viewMoved_ = true;
+    SetView(view);
+}
+
 void ViewerControl::resizeEvent(QResizeEvent*)
 {
     Fit();
@@ -80,10 +152,13 @@ void ViewerControl::resizeEvent(QResizeEvent*)
 void ViewerControl::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull() || picture_.size() != size()) {
+        QElapsedTimer painting;
+        painting.start();
         picture_ = QImage(size(), QImage::Format_RGB32);
         picture_.fill(kBackground);
         QPainter painter(&picture_);
-        PaintDrawing(painter, shown_.drawing, view_);
+        PaintDrawing(painter, shown().drawing, view_);
+        paintMilliseconds_ = painting.elapsed();
     }
     QPainter painter(this);
     if (!dragOffset_.isNull())
@@ -95,13 +170,13 @@ void ViewerControl::paintEvent(QPaintEvent*)
 // Centred on an empty control; along the bottom over what was drawn.
 void ViewerControl::PaintNotice(QPainter& painter)
 {
-    if (shown_.notice.empty())
+    if (shown().notice.empty())
         return;
     const QRect room = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    const int flags = Qt::TextWordWrap | Qt::AlignHCenter | (shown_.drawing.Empty() ? Qt::AlignVCenter : Qt::AlignBottom);
-    const QString text = mfc::ToQt(shown_.notice);
+    const int flags = Qt::TextWordWrap | Qt::AlignHCenter | (shown().drawing.Empty() ? Qt::AlignVCenter : Qt::AlignBottom);
+    const QString text = mfc::ToQt(shown().notice);
     QRect box = painter.boundingRect(room, flags, text);
-    if (!shown_.drawing.Empty())
+    if (!shown().drawing.Empty())
         painter.fillRect(box.adjusted(-4, -2, 4, 2), kBackground);
     painter.setPen(kNoticeColour);
     painter.drawText(room, flags, text);
@@ -111,7 +186,7 @@ void ViewerControl::wheelEvent(QWheelEvent* event)
 {
     const double notches = event->angleDelta().y() / 120.0;
     if (notches != 0)
-        SetView(view_.ZoomedAbout(event->position(), std::pow(kWheelStep, notches)));
+        MoveView(view_.ZoomedAbout(event->position(), std::pow(kWheelStep, notches)));
     event->accept();
 }
 
@@ -136,7 +211,7 @@ void ViewerControl::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     // Up zooms in about the point first pressed.
-    SetView(view_.ZoomedAbout(dragFrom_, std::pow(kZoomPerPixel, lastY_ - event->position().y())));
+    MoveView(view_.ZoomedAbout(dragFrom_, std::pow(kZoomPerPixel, lastY_ - event->position().y())));
     lastY_ = event->position().y();
 }
 
@@ -146,7 +221,7 @@ void ViewerControl::mouseReleaseEvent(QMouseEvent* event)
         return;
     dragging_ = false;
     if (mode_ == Mode::Pan)
-        SetView(view_.PannedBy(event->position() - dragFrom_));
+        MoveView(view_.PannedBy(event->position() - dragFrom_));
 }
 
 std::unique_ptr<QMenu> ViewerControl::MakeMenu()

@@ -9,12 +9,15 @@
 #include "platform/viewer/stored_state.h"
 #include "platform/viewer/view.h"
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
 class QMenu;
+class QSocketNotifier;
 
 namespace viewer {
 
@@ -24,13 +27,17 @@ inline constexpr DISPID kFileProperty = 3;
 class ViewerControl : public QWidget, public mfc::HostedControl {
 public:
     ViewerControl(QWidget* parent, const StoredState& state);
+    ~ViewerControl() override;
 
-    // Opens the file and shows it whole; empty shows nothing.
+    // Opens the file and reads it from the event loop, showing what has come
+    // meanwhile; empty shows nothing. The reading of the file before stops.
     void SetFile(const std::string& file);
 
     bool PutStringProperty(DISPID id, const std::string& value) override;
     // The file property, then "N elementi" or the notice.
     std::vector<std::string> DumpLines() const override;
+    // Still reading its file.
+    bool Busy() const override { return !reading_->Done(); }
 
     // The right button's menu.
     std::unique_ptr<QMenu> MakeMenu();
@@ -47,12 +54,23 @@ protected:
 private:
     enum class Mode { Pan, Zoom };
 
+    const Shown& shown() const { return reading_->shown(); }
+    void StepReading();
+    void AwaitReading();
+    void DropNotifier();
+    void ShowProgress();
     void Fit();
     void SetView(const View& view);
+    void MoveView(const View& view);
     void PaintNotice(QPainter& painter);
 
     std::string file_;
-    Shown shown_;
+    std::unique_ptr<DrawingFile> reading_;
+    QSocketNotifier* notifier_ = nullptr;   // on what the reading awaits
+    QTimer due_;                            // when its next step is due
+    QElapsedTimer sinceShown_;              // while reading, since what had come was last shown
+    qint64 paintMilliseconds_ = 0;          // what the last painting of the picture took
+    bool viewMoved_ = false;                // by the user, since the last fit
     View view_;
     double fitScale_ = 1;
     QImage picture_;        // the drawing as the view shows it; null when it must be painted again

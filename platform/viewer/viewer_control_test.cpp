@@ -1,11 +1,17 @@
 #include "platform/viewer/viewer_control.h"
 
 #include "platform/mfc/test_support.h"
+#include "platform/viewer/test_drawings.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +24,16 @@ std::string SampleSheet()
 {
     return (std::filesystem::path(std::getenv("PARCELIO_SOURCE_DIR")) / "data" / "samples" / "A123_0015A0.cxf")
         .string();
+}
+
+// Runs the event loop until the control has read its file, as a dialog's does.
+void ReadToEnd(const ViewerControl& control)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (control.Busy() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    ASSERT_FALSE(control.Busy());
 }
 
 QImage Picture(ViewerControl& control)
@@ -64,6 +80,7 @@ protected:
         control.resize(400, 300);
         control.show();   // input reaches shown widgets only
         control.SetFile(SampleSheet());
+        ReadToEnd(control);
         whole = Picture(control);
     }
 
@@ -160,6 +177,7 @@ TEST(BadSheets, ExtremeValuesAndCountsDrawWithoutHarm)
     control.resize(300, 200);
     control.show();
     control.SetFile(path.string());
+    ReadToEnd(control);
     EXPECT_EQ(control.DumpLines()[1],
               "Il file \"" + path.string() + "\" è incompleto: sono mostrati gli 3 elementi letti.");
     for (int delta : {0, 1200, 1200, 1200, -12000}) {
@@ -169,6 +187,65 @@ TEST(BadSheets, ExtremeValuesAndCountsDrawWithoutHarm)
         EXPECT_FALSE(control.grab().isNull());
     }
     std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace viewer
+
+namespace viewer {
+namespace {
+
+// Blocks nested eight deep with ten inserts a level: 10^8 lines from a few
+// kilobytes, which take the reader its whole time limit.
+std::string NestedBlocks()
+{
+    std::string dxf = "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nL0\n70\n0\n10\n0\n20\n0\n"
+                      "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDBLK\n8\n0\n";
+    for (int level = 1; level <= 8; ++level) {
+        dxf += "0\nBLOCK\n8\n0\n2\nL" + std::to_string(level) + "\n70\n0\n10\n0\n20\n0\n";
+        for (int i = 0; i < 10; ++i)
+            dxf += "0\nINSERT\n8\n0\n2\nL" + std::to_string(level - 1) + "\n10\n" + std::to_string(2 * i) +
+                   "\n20\n" + std::to_string(level) + "\n";
+        dxf += "0\nENDBLK\n8\n0\n";
+    }
+    return dxf + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nL8\n10\n0\n20\n0\n"
+                 "0\nENDSEC\n0\nEOF\n";
+}
+
+// The reader programs that are children of this one.
+int Readers()
+{
+    int readers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, name, state;
+        int parent = 0;
+        if (stat >> pid >> name >> state >> parent && parent == getpid() && name == "(parcelio-dxf-re)")
+            ++readers;
+    }
+    return readers;
+}
+
+// The dialog holding the control answers keys while the control reads, and
+// closing it stops the reader at once.
+TEST(Reading, TheDialogAnswersWhileTheControlReadsAndClosingItStopsTheReader)
+{
+    const test::TempFile bomb("bomb.dxf", NestedBlocks());
+    auto dialog = std::make_unique<QDialog>();
+    auto* control = new ViewerControl(dialog.get(), StoredState{});
+    control->resize(300, 200);
+    dialog->show();
+    control->SetFile(bomb.Path());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::qWait(300);
+    EXPECT_TRUE(control->Busy());
+    EXPECT_EQ(Readers(), 1);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    dialog.reset();
+    EXPECT_EQ(Readers(), 0);
+    EXPECT_LT(elapsed.elapsed(), 2000);
 }
 
 }  // namespace

@@ -5,13 +5,12 @@
 
 #include "platform/viewer/stream/drawing_sink.h"
 
-#include <string>
 #include <string_view>
 
 namespace viewer::dxf {
 
-// path names the bytes for GDAL (a host path, or one of its in-memory
-// files); Cut when the file lacks its end or GDAL could read only part of it.
-ReadEnd ReadDxfDrawing(const std::string& path, std::string_view bytes, DrawingSink& sink);
+// GDAL reads the bytes given, not a file by its name. Cut when the file lacks
+// its end or GDAL could read only part of it.
+ReadEnd ReadDxfDrawing(std::string_view bytes, DrawingSink& sink);
 
 }  // namespace viewer::dxf

@@ -51,7 +51,9 @@ PathKind FillOf(OGRFeature& feature)
     return patterned ? PathKind::Hatch : PathKind::Fill;
 }
 
-void TakeLabel(OGRFeature& feature, OGRStyleLabel& label, Style& style)
+// The code page's characters first: an escape may name one of the bytes
+// that Latin-1 and the code page read differently.
+void TakeLabel(OGRFeature& feature, OGRStyleLabel& label, bool windows1252, Style& style)
 {
     GBool missing = FALSE;
     TakeColour(label.ForeColor(missing), style);
@@ -59,6 +61,8 @@ void TakeLabel(OGRFeature& feature, OGRStyleLabel& label, Style& style)
     if (!missing && text) {
         style.label = true;
         style.text = feature.GetFieldIndex("Text") >= 0 ? feature.GetFieldAsString("Text") : text;
+        if (windows1252)
+            style.text = WithWindowsCharacters(style.text);
         // GDAL has read a multiline text's escapes already.
         if (Field(feature, "SubClasses").find("AcDbMText") == std::string::npos)
             style.text = Unescaped(style.text);
@@ -71,7 +75,7 @@ void TakeLabel(OGRFeature& feature, OGRStyleLabel& label, Style& style)
 
 // The pen's, brush's or label's colour and the label itself. The tools are
 // read in ground units, the drawing's own.
-Style FeatureStyle(OGRFeature& feature)
+Style FeatureStyle(OGRFeature& feature, bool windows1252)
 {
     Style style;
     OGRStyleMgr manager;
@@ -89,7 +93,7 @@ Style FeatureStyle(OGRFeature& feature)
             TakeColour(static_cast<OGRStyleBrush&>(*tool).ForeColor(missing), style);
             style.fill = FillOf(feature);
             break;
-        case OGRSTCLabel: TakeLabel(feature, static_cast<OGRStyleLabel&>(*tool), style); break;
+        case OGRSTCLabel: TakeLabel(feature, static_cast<OGRStyleLabel&>(*tool), windows1252, style); break;
         default: break;
         }
     }
@@ -152,11 +156,9 @@ void DrawFeatures(GDALDataset& dataset, bool windows1252, DrawingSink& sink)
             const OGRGeometry* geometry = feature->GetGeometryRef();
             if (!geometry || geometry->IsEmpty())
                 continue;
-            Style style = FeatureStyle(*feature);
+            const Style style = FeatureStyle(*feature, windows1252);
             if (style.hidden)
                 continue;
-            if (windows1252 && style.label)
-                style.text = WithWindowsCharacters(style.text);
             Geometry(*geometry, style, sink);
             sink.CountElement();
         }

@@ -21,6 +21,8 @@ public:
 
     // The next pair; false at the end, or at a line that is no group code.
     bool Next(DxfPair& pair);
+    // Whether every line has been read.
+    bool AtEnd() const { return at_ >= bytes_.size(); }
 
 private:
     bool Line(std::string_view& line);

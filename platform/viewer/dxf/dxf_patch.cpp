@@ -1,5 +1,6 @@
 #include "platform/viewer/dxf/dxf_patch.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace viewer::dxf {
@@ -20,8 +21,9 @@ void Put(std::string& out, int code, double value)
     Put(out, code, std::string_view(text, ec == std::errc() ? static_cast<std::size_t>(end - text) : 0));
 }
 
-void PutPolyline(std::string& out, const FitPointSpline& spline)
+std::string Polyline(const FitPointSpline& spline)
 {
+    std::string out;
     const std::vector<Point> curve = CurveThrough(spline.points);
     Put(out, 0, "LWPOLYLINE");
     for (std::string_view pair : spline.generic)
@@ -33,19 +35,30 @@ void PutPolyline(std::string& out, const FitPointSpline& spline)
         Put(out, 10, p.x);
         Put(out, 20, p.y);
     }
+    return out;
 }
 
 }  // namespace
 
-std::string PatchedDxf(std::string_view bytes, const std::vector<FitPointSpline>& splines)
+bool NeedsPatch(const Survey& survey)
 {
+    return !survey.splines.empty() || !survey.blockColours.empty();
+}
+
+std::string PatchedDxf(std::string_view bytes, const Survey& survey)
+{
+    std::vector<Replacement> replacements = survey.blockColours;
+    for (const FitPointSpline& spline : survey.splines)
+        replacements.push_back({spline.start, spline.end, Polyline(spline)});
+    std::stable_sort(replacements.begin(), replacements.end(),
+                     [](const Replacement& a, const Replacement& b) { return a.start < b.start; });
     std::string out;
     out.reserve(bytes.size());
     std::size_t at = 0;
-    for (const FitPointSpline& spline : splines) {
-        out += bytes.substr(at, spline.start - at);
-        PutPolyline(out, spline);
-        at = spline.end;
+    for (const Replacement& replacement : replacements) {
+        out += bytes.substr(at, replacement.start - at);
+        out += replacement.text;
+        at = replacement.end;
     }
     out += bytes.substr(at);
     return out;

@@ -18,12 +18,29 @@ constexpr std::string_view kBinaryEnd("\0EOF\0", 5);
 // true colour and transparency.
 constexpr std::array<int, 11> kGenericCodes{5, 6, 8, 48, 60, 62, 67, 370, 420, 430, 440};
 
+// An escape \U+0080 to \U+009F, which GDAL would read into a multiline text
+// as the same character as the byte it names in Latin-1.
+bool HoldsLatinOnlyEscape(std::string_view bytes)
+{
+    constexpr std::string_view kEscape = "\\U+00";
+    for (std::size_t at = bytes.find(kEscape); at != std::string_view::npos; at = bytes.find(kEscape, at + 1)) {
+        const char digit = at + kEscape.size() < bytes.size() ? bytes[at + kEscape.size()] : 0;
+        if (digit == '8' || digit == '9')
+            return true;
+    }
+    return false;
+}
+
 // From 2007 (AC1021) on a drawing's texts are UTF-8; before, in the code page
 // its header names, ANSI_1252 when it names none.
-void TakeEncoding(std::string_view version, std::string_view codePage, Survey& survey)
+void TakeEncoding(std::string_view bytes, std::string_view version, std::string_view codePage, Survey& survey)
 {
     if (version >= "AC1021") {
         survey.encoding = "UTF-8";
+        return;
+    }
+    if ((codePage.empty() || codePage == "ANSI_1252") && HoldsLatinOnlyEscape(bytes)) {
+        survey.encoding = "CP1252";
         return;
     }
     if (codePage.empty() || codePage == "ANSI_1252") {
@@ -54,6 +71,7 @@ private:
     DxfPair pair_;
     Survey survey_;
     std::string_view section_, variable_, version_, codePage_;
+    BlockLayerColours blockColours_;
 };
 
 Survey Surveyor::Run()
@@ -62,6 +80,7 @@ Survey Surveyor::Run()
     while (more) {
         if (pair_.code == 0 && pair_.value == "EOF") {
             survey_.ended = true;
+            survey_.end = pair_.end;
             break;
         }
         const bool entities = section_ == "ENTITIES" || section_ == "BLOCKS";
@@ -71,13 +90,21 @@ Survey Surveyor::Run()
         }
         if (pair_.code == 2 && variable_ == "SECTION")
             section_ = pair_.value;
+        if (section_ == "TABLES" || section_ == "BLOCKS")
+            blockColours_.Take(section_, pair_);
         if (section_ == "HEADER")
             Header(pair_);
         if (pair_.code == 0 || pair_.code == 9)
             variable_ = pair_.value;
         more = pairs_.Next(pair_);
     }
-    TakeEncoding(version_, codePage_, survey_);
+    if (!survey_.ended) {
+        survey_.cut = pairs_.AtEnd();
+        // GDAL would never come back from a CR at the end.
+        survey_.end = bytes_.size() - (bytes_.ends_with('\r') ? 1 : 0);
+    }
+    TakeEncoding(bytes_, version_, codePage_, survey_);
+    survey_.blockColours = blockColours_.Patches();
     return std::move(survey_);
 }
 
@@ -124,6 +151,8 @@ Survey SurveyDxf(std::string_view bytes)
     if (IsBinaryDxf(bytes)) {
         Survey survey;
         survey.ended = bytes.ends_with(kBinaryEnd);
+        survey.cut = !survey.ended;
+        survey.end = bytes.size();
         return survey;
     }
     return Surveyor(bytes).Run();

@@ -1,0 +1,37 @@
+#include "platform/viewer/reader_location.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace viewer {
+namespace {
+
+// The file of the module this code was linked into.
+std::filesystem::path ThisModule()
+{
+    Dl_info info;
+    link_map* module = nullptr;
+    const bool found = dladdr1(reinterpret_cast<void*>(&ThisModule), &info, reinterpret_cast<void**>(&module),
+                               RTLD_DL_LINKMAP) != 0;
+    std::error_code error;
+    // The program itself has no name in the loader's list.
+    if (!found || !module || !module->l_name || !*module->l_name)
+        return std::filesystem::read_symlink("/proc/self/exe", error);
+    return std::filesystem::canonical(module->l_name, error);
+}
+
+}  // namespace
+
+std::string ProgramBeside(const std::string& name)
+{
+    const std::filesystem::path module = ThisModule();
+    if (module.empty())
+        return {};
+    const std::filesystem::path program = module.parent_path() / name;
+    return access(program.c_str(), X_OK) == 0 ? program.string() : std::string();
+}
+
+}  // namespace viewer
