@@ -314,15 +314,17 @@ IN_PLACE = [  # the run, its output and earlier bytes, a file-size limit, what t
     ("Tarandel", "Param.txt", b"1\r\n0\r\n; saved by hand\r\n", 4, LEFT_CHANGED, None),
     ("DXF", "ToConvert/A123_002100.dxf", b"earlier drawing\r\n", 2**12,
      "\\nA123_002100.cxf (cartella ToConvert non scrivibile)", b"earlier drawing\r\n"),
+    ("SHP, one set", "ToConvert/Shape/foglio.shp", b"earlier layer", None,
+     "\\nA123_002100.cxf (cartella non scrivibile: {folder})", b"earlier layer"),
 ]
 
 
 # A folder that cannot hold a new file, its outputs writable, as an
 # unprivileged user: a small text file is written in place and, when that
 # fails, gets its earlier bytes back, the message saying so only when it is
-# so; a drawing is never written in place, and the sheet is named.
+# so; a drawing or a set is never written in place, and the sheet is named.
 @pytest.mark.parametrize("run, output, earlier, limit, told, left", IN_PLACE,
-                         ids=["saved", "kept", "not kept", "drawing"])
+                         ids=["saved", "kept", "not kept", "drawing", "set"])
 def test_in_a_folder_that_cannot_hold_a_new_file_nothing_is_left_less_than_it_was(run, output, earlier, limit,
                                                                                    told, left):
     with prefix_another_user_may_enter(samples=True) as prefix:
@@ -336,7 +338,7 @@ def test_in_a_folder_that_cannot_hold_a_new_file_nothing_is_left_less_than_it_wa
                                     preexec_fn=lambda: [step() for step in (limited, drop) if step])
         finally:
             path.parent.chmod(0o755)
-        assert told in told_now
+        assert told.format(folder=path.parent) in told_now
         if left is not None:
             assert path.read_bytes() == left
         assert not [name for name in os.listdir(path.parent) if name.endswith(".new")]
