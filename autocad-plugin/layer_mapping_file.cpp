@@ -56,7 +56,7 @@ MappingTexts ReadLayerMapping(win::TextFile& file)
 void WriteLayerMapping(const MappingTexts& texts)
 {
     win::TextFile file;
-    if (!file.Open(kMappingFile, win::TextFile::Mode::Replace))
+    if (!file.Open(kMappingFile, win::TextFile::Mode::ReplaceSmall))
         return;
     for (const std::wstring& text : texts)
         file.Write(ToLatin1(text) + "\n");

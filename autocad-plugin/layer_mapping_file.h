@@ -19,6 +19,6 @@ MappingTexts ReadLayerMapping();
 MappingTexts ReadLayerMapping(win::TextFile& file);
 
 // Each text on its line, a character above 255 written as '?'. The file is
-// put in place whole (TextFile's Replace): a read-only file, or a write that
-// fails, leaves the old file as it was.
+// put in place whole (TextFile's ReplaceSmall): a read-only file, or a write
+// that fails, leaves the old file as it was.
 void WriteLayerMapping(const MappingTexts& texts);

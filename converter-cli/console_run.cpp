@@ -6,6 +6,7 @@
 #include "converter-cli/brisolt_conversion.h"
 #include "converter-cli/console_batch_ui.h"
 #include "converter/shapefile_run.h"
+#include "converter/shapefile_set.h"
 
 namespace brisolt {
 
@@ -16,6 +17,7 @@ int RunConsole(std::ostream& out, std::ostream& errors) {
         errors << "Unità C: non trovata: " << missing << '\n';
         return kExitNoApplicationSupport;
     }
+    quarvex::CompleteInterruptedSets();
     ConsoleBatchUi ui(errors);
     BrisoltConversion conversion;
     quarvex::ShapefileRun(conversion, ui).Run();

@@ -115,7 +115,9 @@ TEST_F(ConsoleRunTest, WhatCannotBeReadOrWrittenIsToldOnOneLineWithAFailureCode)
              t.Map("A.cxf", Sheet("A123_0012A0", "1"));
              fs::remove(t.Shape());
          },
-         "Esportazione files non riuscita per: A.cxf (file Shape non creabile: " + shape + "/foglio.shp) !!!\n", {}},
+         "Esportazione files non riuscita per: A.cxf (file Shape non creabile: " + shape +
+             "/foglio.shp: Failed to create file " + shape + "/foglio.shp: No such file or directory) !!!\n",
+         {}},
         {"an input file that cannot be opened",
          [](ConsoleRunTest& t) {
              t.Map("A.cxf", Sheet("A123_0012A0", "1"));

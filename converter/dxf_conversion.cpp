@@ -33,6 +33,17 @@ bool CopyTemplate(win::TextFile& out)
     return in.Close();
 }
 
+// Why a drawing could not be made: it is never written in place, so that a
+// failure never leaves less than the earlier drawing.
+std::string CannotCreate(win::Replacement::Refusal refusal)
+{
+    switch (refusal) {
+    case win::Replacement::Refusal::ReadOnly: return "file DXF in sola lettura";
+    case win::Replacement::Refusal::FolderClosed: return "cartella ToConvert non scrivibile";
+    default: return "file DXF non creabile";
+    }
+}
+
 // Why a sheet with this fault was not converted, as the closing message names it.
 std::string Reason(DxfFault fault)
 {
@@ -73,7 +84,7 @@ std::optional<std::string> ConvertToDxf(std::string_view inputName, DxfFlags fla
         return "file CXF non leggibile";
     win::TextFile out;
     if (!out.Open(std::string(kOutputFolder) + DxfOutputName(inputName), win::TextFile::Mode::Replace))
-        return "file DXF non creabile";
+        return CannotCreate(out.Refused());
     if (!CopyTemplate(out)) {
         out.Abandon();
         return "modello Standard.txt non leggibile";

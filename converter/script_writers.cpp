@@ -37,7 +37,7 @@ void AppendOutputPath(std::string& script, std::string_view base, std::string_vi
 std::string WriteScript(ScriptKind kind, const BatchUi& ui)
 {
     win::TextFile out;
-    if (!out.Open(ScriptPath(kind), win::TextFile::Mode::Replace))
+    if (!out.Open(ScriptPath(kind), win::TextFile::Mode::ReplaceSmall))
         return "\nCreazione dello SCRIPT non riuscita !!!";
     const int count = ui.FileCount();
     if (count == 0) {

@@ -9,19 +9,31 @@
 #include "converter/file_names.h"
 #include "platform/win/name_case.h"
 #include "platform/win/folders.h"
+#include "platform/win/host_path.h"
 #include "platform/win/paths.h"
 
 namespace quarvex {
 
 namespace {
 
-constexpr std::string_view kShapeFolder = "c:\\Parcelio\\ToConvert\\Shape";
-
 constexpr const char* kLayoutQuestion = "Creo un unico file Shape o Annulla per files singoli";
 
 constexpr const char* kWriteError = "errore di scrittura del file Shape";
 
-std::string CannotCreate(const std::string& file) { return "file Shape non creabile: " + file; }
+std::string CannotCreate(const CreateFailure& failure) {
+    switch (failure.refusal) {
+    case win::Replacement::Refusal::ReadOnly: return "file Shape in sola lettura: " + failure.file;
+    case win::Replacement::Refusal::FolderClosed: return "cartella non scrivibile: " + win::FolderOf(failure.file);
+    default: return "file Shape non creabile: " + failure.file;
+    }
+}
+
+// The reason, and what shapelib said meanwhile.
+std::string WithLibraryMessages(std::string problem) {
+    const std::string said = TakeLibraryMessages();
+    if (!problem.empty() && !said.empty()) problem += ": " + said;
+    return problem;
+}
 
 std::string Problem(const MapOutcome& outcome) {
     if (outcome.writeFailed) return kWriteError;
@@ -51,13 +63,16 @@ void ShapefileRun::Run() {
                 break;
             }
         }
-        results[static_cast<std::size_t>(i)] = ConvertMap(fileName);
+        MapResult& result = results[static_cast<std::size_t>(i)];
+        result = ConvertMap(fileName);
+        result.problem = WithLibraryMessages(result.problem);
     }
     // The single set makes its last writes as it closes, and is put in place
     // whole or not at all: every map in it shares its fate.
     if (!set_.Close()) {
+        const std::string problem = WithLibraryMessages(kWriteError);
         for (MapResult& result : results)
-            if (result.inSingleSet) result.problem = kWriteError;
+            if (result.inSingleSet) result.problem = problem;
     }
     std::vector<std::string> failures;
     for (int i = 0; i < count; ++i) {
@@ -70,8 +85,9 @@ void ShapefileRun::Run() {
 // Once a run; in the single-set layout the set is made at once.
 std::string ShapefileRun::AskLayout() {
     singleSet_ = ui_.Ask(kLayoutQuestion, Buttons::OkCancel) == Answer::Ok;
-    std::string failedFile;
-    if (singleSet_ && !set_.Create(kShapeFolder, conversion_.Schema(), failedFile)) return CannotCreate(failedFile);
+    CreateFailure failure;
+    if (singleSet_ && !set_.Create(kShapeFolder, conversion_.Schema(), failure))
+        return WithLibraryMessages(CannotCreate(failure));
     return {};
 }
 
@@ -105,8 +121,8 @@ std::string ShapefileRun::ConvertIntoOwnSet(win::TextFile& map, const std::strin
     if (std::string problem = ClaimFolder(fileName, folderName); !problem.empty()) return problem;
     const std::string folder = std::string(kShapeFolder) + "\\" + folderName;
     const bool made = win::CreateDirectory(folder);   // an existing folder is reused
-    std::string failedFile;
-    if (set_.Create(folder, conversion_.Schema(), failedFile)) {
+    CreateFailure failure;
+    if (set_.Create(folder, conversion_.Schema(), failure)) {
         conversion_.BeginMap();
         const MapOutcome outcome = loop_.Convert(map);
         if (set_.Close()) return Problem(outcome);
@@ -115,7 +131,7 @@ std::string ShapefileRun::ConvertIntoOwnSet(win::TextFile& map, const std::strin
         std::error_code ignored;
         std::filesystem::remove(win::ResolvePath(folder), ignored);
     }
-    return failedFile.empty() ? kWriteError : CannotCreate(failedFile);
+    return failure.file.empty() ? kWriteError : CannotCreate(failure);
 }
 
 }  // namespace quarvex

@@ -290,7 +290,8 @@ TEST_F(ShapefileRunTest, CoordinatesAreDecimalNumbersAndNoShapeGetsAPointThatIsN
 }
 
 // A full disk, as a file size limit makes it: the set makes its last writes
-// as it closes, and shapelib tells nothing of a table row that failed.
+// as it closes, and shapelib tells nothing of a table row that failed; what
+// it does say goes into the reason.
 TEST_F(ShapefileRunTest, WritesThatFailUnseenByShapelibAreNoSuccess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string map = kHeaderA;
@@ -307,7 +308,8 @@ TEST_F(ShapefileRunTest, WritesThatFailUnseenByShapelibAreNoSuccess) {
             std::filesystem::remove_all(prefix_);
             std::_Exit(0);
         };
-        EXPECT_EXIT(limited(), ::testing::ExitedWithCode(0), "\nA\\.cxf \\(errore di scrittura del file Shape\\) !!!$");
+        EXPECT_EXIT(limited(), ::testing::ExitedWithCode(0),
+                    "\nA\\.cxf \\(errore di scrittura del file Shape: [^\n]*File too large\\) !!!$");
     }
 }
 
@@ -328,21 +330,25 @@ TEST_F(ShapefileRunTest, FaultyMapsAreReportedAndTheBatchGoesOn) {
     EXPECT_EQ(Layer("testi").rowCount, 0);
 }
 
+// With what shapelib said of it, which it does not write on standard error.
 TEST_F(ShapefileRunTest, AMissingShapeFolderIsToldAndNothingClaimsSuccess) {
     std::filesystem::remove(OnC("Parcelio/ToConvert/Shape"));
     Map("A.cxf", kHeaderA + Bordo("1", 3));
     Map("B.cxf", kHeaderA + Bordo("2", 3));
     const std::string shape = OnC("Parcelio/ToConvert/Shape");
+    const auto reason = [](const std::string& file) {
+        return "(file Shape non creabile: " + file + ": Failed to create file " + file + ": No such file or directory)";
+    };
 
     ScriptedUi ui = Run({"A.cxf", "B.cxf"}, {Answer::Ok});
     EXPECT_EQ(ui.messages, (std::vector<std::string>{kQuestion, "\nEsportazione files non riuscita per:"
-                                                                "\nA.cxf (file Shape non creabile: " + shape + "/foglio.shp)"
-                                                                "\nB.cxf (file Shape non creabile: " + shape + "/foglio.shp) !!!"}));
+                                                                "\nA.cxf " + reason(shape + "/foglio.shp") +
+                                                                "\nB.cxf " + reason(shape + "/foglio.shp") + " !!!"}));
 
     ui = Run({"A.cxf", "B.cxf"}, {Answer::Cancel});
     EXPECT_EQ(ui.messages, (std::vector<std::string>{kQuestion, "\nEsportazione files non riuscita per:"
-                                                                "\nA.cxf (file Shape non creabile: " + shape + "/A/foglio.shp)"
-                                                                "\nB.cxf (file Shape non creabile: " + shape + "/B/foglio.shp) !!!"}));
+                                                                "\nA.cxf " + reason(shape + "/A/foglio.shp") +
+                                                                "\nB.cxf " + reason(shape + "/B/foglio.shp") + " !!!"}));
     EXPECT_FALSE(std::filesystem::exists(shape));
 }
 

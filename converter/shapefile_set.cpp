@@ -1,6 +1,8 @@
 #include "converter/shapefile_set.h"
 
+#include <filesystem>
 #include <span>
+#include <system_error>
 
 #include "converter/shapelib_hooks.h"
 #include "platform/win/paths.h"
@@ -16,7 +18,15 @@ std::size_t IndexOf(Layer layer) { return static_cast<std::size_t>(layer); }
 
 }  // namespace
 
-bool ShapefileSet::Create(std::string_view folder, const AttributeSchema& schema, std::string& failedFile) {
+void CompleteInterruptedSets() {
+    const std::string shapeFolder = win::ResolvePath(kShapeFolder);
+    win::CompleteInterruptedRenames(shapeFolder);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(shapeFolder, error))
+        if (entry.is_directory(error)) win::CompleteInterruptedRenames(entry.path().string());
+}
+
+bool ShapefileSet::Create(std::string_view folder, const AttributeSchema& schema, CreateFailure& failure) {
     Close();
     writeFailed_ = false;
     const std::string hostFolder = win::ResolvePath(folder);
@@ -24,12 +34,19 @@ bool ShapefileSet::Create(std::string_view folder, const AttributeSchema& schema
     for (std::size_t i = 0; i < kLayerCount; ++i) {
         const Layer layer = static_cast<Layer>(i);
         const std::string base = hostFolder + "/" + InfoOf(layer).name;
-        if (!CreateLayer(base, layer, schema.Of(layer), failedFile)) {
+        if (!CreateLayer(base, layer, schema.Of(layer), failure.file)) {
+            Refused(failure);
             Discard();
             return false;
         }
     }
     return true;
+}
+
+void ShapefileSet::Refused(CreateFailure& failure) {
+    failure.refusal = staged_.Refused();
+    if (failure.refusal == win::Replacement::Refusal::None) failure.refusal = win::Replacement::Refusal::Other;
+    if (failure.refusal != win::Replacement::Refusal::Other) TakeLibraryMessages();
 }
 
 // Made and closed, then opened for update, as the layers are kept.

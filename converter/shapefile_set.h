@@ -14,6 +14,21 @@
 
 namespace quarvex {
 
+// Where the sets go: the single set, and the per-map folders in it.
+inline constexpr std::string_view kShapeFolder = "c:\\Parcelio\\ToConvert\\Shape";
+
+// Finishes the sets that a program killed among their renames left half in
+// place in the Shape folder or a folder in it, so that each is wholly that
+// program's. Every program that writes sets calls it at start, before it
+// lists or writes anything.
+void CompleteInterruptedSets();
+
+// A file of a set that could not be made, and why.
+struct CreateFailure {
+    std::string file;   // a host path
+    win::Replacement::Refusal refusal = win::Replacement::Refusal::Other;
+};
+
 // A set is one output: its files are written under temporary names beside
 // their own (StagedFiles) and put in place together when it closes whole;
 // until then, and when it fails, the earlier set stays as it was.
@@ -29,9 +44,10 @@ public:
     // Creates the nine layers in the folder (a Windows path, resolved in the
     // prefix, or a host path), to replace the files of the same names, and
     // keeps them open for update. When one cannot be made, nothing is
-    // written, nothing stays open, and failedFile names the file. A set
-    // still open is closed first.
-    bool Create(std::string_view folder, const AttributeSchema& schema, std::string& failedFile);
+    // written, nothing stays open, and `failure` tells which and why (what
+    // shapelib said of a refused file is dropped: the refusal tells it). A
+    // set still open is closed first.
+    bool Create(std::string_view folder, const AttributeSchema& schema, CreateFailure& failure);
 
     bool IsOpen() const { return layers_[0].shp != nullptr; }
 
@@ -58,6 +74,7 @@ private:
 
     bool CreateLayer(const std::string& base, Layer layer, std::span<const FieldDef> fields,
                      std::string& failedFile);
+    void Refused(CreateFailure& failure);
     bool Write(Layer layer, SHPObject* shape, Row row);
     bool CloseFiles();   // false when a file met an error
 

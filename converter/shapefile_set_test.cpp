@@ -42,7 +42,7 @@ protected:
     FeatureBuffers buffers_;
     ShapefileSet set_{buffers_};
     CadastralShpConversion plain_;
-    std::string failed_;
+    CreateFailure failed_;
 };
 
 TEST_F(ShapefileSetTest, CreatesTheNineLayersWithThePlainSchemaAndNothingElse) {
@@ -240,7 +240,7 @@ TEST_F(ShapefileSetTest, UntilASetClosesWholeTheEarlierSetStays) {
 
 TEST_F(ShapefileSetTest, AMissingFolderIsNamedAndNothingIsLeftOpen) {
     EXPECT_FALSE(set_.Create(OnC("Missing"), plain_.Schema(), failed_));
-    EXPECT_EQ(failed_, OnC("Missing") + "/foglio.shp");
+    EXPECT_EQ(failed_.file, OnC("Missing") + "/foglio.shp");
     EXPECT_FALSE(set_.IsOpen());
     EXPECT_FALSE(set_.WritePoint(Layer::Testi, Texts({"x"})));
 }
@@ -249,7 +249,7 @@ TEST_F(ShapefileSetTest, ALayerThatCannotBeCreatedRemovesTheLayersMadeBeforeIt) 
     MakeFolder("Out/acque.dbf");   // a folder where the table should go
     MakeFile("Out/keep.txt", "mine");
     EXPECT_FALSE(set_.Create(OnC("Out"), plain_.Schema(), failed_));
-    EXPECT_EQ(failed_, Out("acque") + ".dbf");
+    EXPECT_EQ(failed_.file, Out("acque") + ".dbf");
     EXPECT_FALSE(set_.IsOpen());
     EXPECT_EQ(FilesIn("Out"), (std::set<std::string>{"acque.dbf", "keep.txt"}));   // the layer's own .shp and .shx too
 }

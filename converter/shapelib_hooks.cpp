@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "platform/win/host_path.h"
 #include "platform/win/paths.h"
 
 namespace quarvex {
@@ -23,6 +26,17 @@ std::map<std::FILE*, std::unique_ptr<char[]>>& Buffers() {
 }
 
 unsigned long failedFiles = 0;
+
+// Enough to tell what failed: a failing set may repeat a message for every
+// feature it goes on to write.
+constexpr std::size_t kMessagesKept = 3;
+std::vector<std::string> libraryMessages;
+
+void Say(const char* message) {
+    if (libraryMessages.size() < kMessagesKept &&
+        std::find(libraryMessages.begin(), libraryMessages.end(), message) == libraryMessages.end())
+        libraryMessages.emplace_back(message);
+}
 
 // The output whose files are being created, if any.
 StagedFiles* creating = nullptr;
@@ -105,6 +119,13 @@ int Remove(const char* name) {
 
 unsigned long FailedFiles() { return failedFiles; }
 
+std::string TakeLibraryMessages() {
+    std::string said;
+    for (const std::string& message : libraryMessages) said += (said.empty() ? "" : "; ") + message;
+    libraryMessages.clear();
+    return said;
+}
+
 SAHooks* AppendingHooks() {
     static SAHooks hooks = [] {
         SAHooks h;
@@ -114,6 +135,7 @@ SAHooks* AppendingHooks() {
         h.FSeek = Seek;
         h.FRead = Read;
         h.Remove = Remove;
+        h.Error = Say;
         return h;
     }();
     return &hooks;
@@ -126,6 +148,7 @@ StagedFiles::Creating::~Creating() { creating = nullptr; }
 std::FILE* StagedFiles::Create(const std::string& path, const char* access) {
     win::Replacement output;
     const int fd = output.Open(path);
+    refused_ = output.Refused();
     if (fd < 0) return nullptr;
     std::FILE* stream = fdopen(fd, access);
     if (!stream) {
@@ -138,11 +161,10 @@ std::FILE* StagedFiles::Create(const std::string& path, const char* access) {
 }
 
 bool StagedFiles::PutInPlace() {
+    if (files_.empty()) return true;
     std::vector<win::Replacement> outputs;
     for (auto& [path, output] : files_) outputs.push_back(std::move(output));
-    const bool placed = win::PutInPlace(outputs);
-    if (placed)
-        for (const std::string& path : removals_) std::remove(path.c_str());
+    const bool placed = win::PutInPlace(win::FolderOf(files_.front().first), outputs, removals_);
     Forget();
     return placed;
 }

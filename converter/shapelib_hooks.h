@@ -22,6 +22,11 @@ SAHooks* AppendingHooks();
 // then). shapelib does not report these.
 unsigned long FailedFiles();
 
+// What shapelib said since the last call (the first few of its messages,
+// each once, joined by "; "): the run tells it with its reasons, so the
+// library writes nothing on standard error.
+std::string TakeLibraryMessages();
+
 // The files of one output that shapelib writes, a shapefile set, put in
 // place together. While a Creating scope is open, every file the hooks
 // create is a win::Replacement of this output: written under a temporary
@@ -43,8 +48,8 @@ public:
         Creating& operator=(const Creating&) = delete;
     };
 
-    // Renames every file into place (see win::PutInPlace) and makes the
-    // removals that waited; false when a file could not be put in place.
+    // Renames every file into place with the removals that waited, as one
+    // (see win::PutInPlace); false when a file could not be put in place.
     bool PutInPlace();
     // Removes the written files: the earlier ones stay as they were.
     void Discard();
@@ -52,6 +57,8 @@ public:
     // The hooks' side: a new file under this output, as a stream open for
     // `access`; and a removal for later. Paths are host paths.
     std::FILE* Create(const std::string& path, const char* access);
+    // Why the last file that Create could not make was refused.
+    win::Replacement::Refusal Refused() const { return refused_; }
     void RemoveLater(std::string path) { removals_.push_back(std::move(path)); }
 
 private:
@@ -59,6 +66,7 @@ private:
 
     std::vector<std::pair<std::string, win::Replacement>> files_;   // by the path the hooks are given
     std::vector<std::string> removals_;
+    win::Replacement::Refusal refused_ = win::Replacement::Refusal::None;
 };
 
 }  // namespace quarvex

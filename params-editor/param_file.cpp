@@ -12,10 +12,12 @@ std::string ParamText(int mode)
 SaveResult SaveParams(int mode)
 {
     win::TextFile file;
-    if (!file.Open(kParamPath, win::TextFile::Mode::Replace))
+    if (!file.Open(kParamPath, win::TextFile::Mode::ReplaceSmall))
         return SaveResult::NotOpened;
     file.Write(ParamText(mode));
-    return file.Close() ? SaveResult::Saved : SaveResult::NotWritten;
+    if (file.Close())
+        return SaveResult::Saved;
+    return file.EarlierLost() ? SaveResult::LeftChanged : SaveResult::NotWritten;
 }
 
 }  // namespace tarandel

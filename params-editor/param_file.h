@@ -13,12 +13,19 @@ inline constexpr std::string_view kParamPath = "C:\\Parcelio\\Param.txt";
 inline constexpr int kAttributi = 1;
 inline constexpr int kSoloTesto = 0;
 
-enum class SaveResult { Saved, NotOpened, NotWritten };
+enum class SaveResult {
+    Saved,
+    NotOpened,
+    NotWritten,    // the earlier file is as it was
+    LeftChanged,   // written in place, and its earlier bytes could not be written back
+};
 
 // The file's text (line ends as '\n') for a mode.
 std::string ParamText(int mode);
 
-// Replaces the file whole; on any failure the previous file, if any, stays as it was.
+// Replaces the file whole; on a failure the previous file, if any, stays as
+// it was, unless it had to be written in place and even its earlier bytes
+// could not be written back.
 SaveResult SaveParams(int mode);
 
 }  // namespace tarandel

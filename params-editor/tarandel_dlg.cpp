@@ -86,6 +86,9 @@ void CTarandelDlg::OnSalva()
     case tarandel::SaveResult::NotWritten:
         AfxMessageBox("\nSpiacente, parametri non salvati: Param.txt resta com'era !!!", MB_OK);
         break;
+    case tarandel::SaveResult::LeftChanged:
+        AfxMessageBox("\nSpiacente, parametri non salvati: Param.txt non è più com'era !!!", MB_OK);
+        break;
     case tarandel::SaveResult::Saved:
         AfxMessageBox("\nSalvataggio Parametri effettuato !!!", MB_OK);
         break;

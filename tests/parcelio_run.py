@@ -1,12 +1,14 @@
 """Runs the suite's programs as a user would: in a product prefix, on Qt's
 offscreen platform, driven by the automation hook (PARCELIO_UI_SCRIPT)."""
 
+import contextlib
 import os
 import pwd
 import resource
 import shutil
 import struct
 import subprocess
+import tempfile
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -28,6 +30,20 @@ def make_prefix(directory, samples=False):
     command = [str(SOURCE / "scripts" / "make-prefix"), str(directory)] + (["--samples"] if samples else [])
     subprocess.run(command, check=True, env=dict(os.environ, PARCELIO_BIN_DIR=str(BIN)))
     return directory
+
+
+@contextlib.contextmanager
+def prefix_another_user_may_enter(samples=False):
+    """A product prefix made as make_prefix makes it, in a folder of its own
+    that another user may enter (see unprivileged); removed afterwards."""
+    folder = Path(tempfile.mkdtemp(prefix="parcelio-"))
+    try:
+        folder.chmod(0o755)
+        prefix = make_prefix(folder / "prefix", samples)
+        (prefix / "runtime").mkdir(mode=0o700)   # made before it is handed to another user
+        yield prefix
+    finally:
+        shutil.rmtree(folder)
 
 
 def product_dir(prefix):

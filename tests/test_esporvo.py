@@ -4,15 +4,13 @@ application and a user would drive it."""
 import os
 import shutil
 import stat
-import tempfile
-from pathlib import Path
 
 import ezdxf
 import pytest
 from ezdxf.lldxf.tagger import ascii_tags_loader
 
-from parcelio_run import (SCRIPT_FAILURE, file_size_limit, make_prefix, product_dir, program, run_program,
-                          unprivileged)
+from parcelio_run import (SCRIPT_FAILURE, file_size_limit, make_prefix, prefix_another_user_may_enter, product_dir,
+                          program, run_program, unprivileged)
 
 MODULE = str(program("esporvo.so"))
 LOAD = f'(arxload "{MODULE}")'
@@ -194,12 +192,8 @@ def test_verifica_sets_the_symbols_and_leaves_the_file_and_cancel_sets_only_eseg
 @pytest.fixture
 def bare_prefix():
     """A product prefix of its own, in a folder that another user may enter."""
-    folder = Path(tempfile.mkdtemp(prefix="parcelio-esporvo-"))
-    folder.chmod(0o755)
-    prefix = make_prefix(folder / "prefix")
-    (prefix / "runtime").mkdir(mode=0o700)   # made before it is handed to another user
-    yield prefix
-    shutil.rmtree(folder)
+    with prefix_another_user_may_enter() as prefix:
+        yield prefix
 
 
 # What CONVERTI makes of impcxf.txt, as an unprivileged user: a read-only

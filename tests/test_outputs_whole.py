@@ -1,7 +1,10 @@
 """Outputs put in place whole: under a kill, a file-size limit, a full disk
 and two runs at once, every drawing and shapefile set that Quarvex and
 Brisolt leave is whole and one run's own, and a run that fails leaves the
-earlier outputs byte for byte."""
+earlier outputs byte for byte. A read-only output is left for root too; in
+a folder that cannot hold a new file nothing is left less than it was; a set
+that a kill left mixed is the killed run's after the next start; long names
+and links are written as any other."""
 
 import contextlib
 import hashlib
@@ -9,14 +12,17 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import time
 from pathlib import Path
 
 import pytest
+import shapefile
 
 from dxf_clients import ezdxf_clean
-from parcelio_run import SOURCE, file_size_limit, finished, make_prefix, product_dir, run_program, start_program
+from parcelio_run import (SOURCE, file_size_limit, finished, make_prefix, prefix_another_user_may_enter, product_dir,
+                          program, program_environment, run_program, start_program, unprivileged)
 
 DONE = "\\nEsportazione files avvenuta !!!"
 BIG = "A123_0015A0.cxf"   # the sample that grows into a sheet of some MB
@@ -258,3 +264,185 @@ def test_per_map_folders_that_clash_or_are_no_folder_are_named_and_skipped(tmp_p
     shape = to_convert(prefix) / "Shape"
     assert [path.name for path in shape.iterdir()] == ["A123_0016A"]
     assert len(list((shape / "A123_0016A").iterdir())) == 27
+
+
+TARANDEL = ("tarandel", ["click 1", "answer OK"])
+ESPORVO_INPUT = f'(arxload "{program("esporvo.so")}")\n(cxfparam)\n'.encode()
+
+
+def run_and_tell(run, prefix, **popen):
+    """One of RUNS, Tarandel's "Salva" or the plug-in's "CONVERTI ...", run to
+    its end; what it told (the plug-in tells nothing)."""
+    if run == "Esporvo":
+        done = run_program("acad-host", prefix, ["type 202 Nuovo", "click 1"], stdin=ESPORVO_INPUT, **popen)
+        assert done.returncode == 0, done.stderr
+        return ""
+    name, steps = TARANDEL if run == "Tarandel" else RUNS[run]
+    return finished_run(name, prefix, steps, **popen)[1]
+
+
+READ_ONLY = [  # the run, its output made read-only (in C:\Parcelio), what the run tells of it
+    ("DXF", "ToConvert/A123_002100.dxf", "\\nA123_002100.cxf (file DXF in sola lettura)"),
+    ("SHP, one set", "ToConvert/Shape/foglio.dbf", "\\nA123_002100.cxf (file Shape in sola lettura: {path})"),
+    ("Brisolt", "ToConvert/Shape/foglio.dbf", " A123_002100.cxf (file Shape in sola lettura: {path})"),
+    ("Tarandel", "Param.txt", "\\nSpiacente file pointer non aperto !!!"),
+    ("Esporvo", "impcxf.txt", ""),
+]
+
+
+# A file without any write permission is left as it is and named, also when
+# the program runs as root: read-only is the file's mode, as the platform's
+# read-only attribute binds its administrators too.
+@pytest.mark.parametrize("run, output, told", READ_ONLY, ids=[row[0] for row in READ_ONLY])
+def test_a_read_only_output_is_left_as_it_is_and_named_for_root_too(tmp_path, run, output, told):
+    prefix = make_prefix(tmp_path / "prefix", samples=True)
+    run_and_tell(run, prefix)
+    path = product_dir(prefix) / output
+    path.write_bytes(b"earlier\r\n")
+    path.chmod(0o444)
+    assert told.format(path=path) in run_and_tell(run, prefix)
+    assert path.read_bytes() == b"earlier\r\n"
+    assert stat.S_IMODE(path.stat().st_mode) == 0o444
+
+
+SAVED = "\\nSalvataggio Parametri effettuato !!!"
+KEPT = "\\nSpiacente, parametri non salvati: Param.txt resta com'era !!!"
+LEFT_CHANGED = "\\nSpiacente, parametri non salvati: Param.txt non è più com'era !!!"
+IN_PLACE = [  # the run, its output and earlier bytes, a file-size limit, what the run tells, the bytes left
+    ("Tarandel", "Param.txt", b"1\r\n0\r\n", None, SAVED, b"0\r\n1\r\n"),
+    ("Tarandel", "Param.txt", b"1\r\n", 4, KEPT, b"1\r\n"),
+    ("Tarandel", "Param.txt", b"1\r\n0\r\n; saved by hand\r\n", 4, LEFT_CHANGED, None),
+    ("DXF", "ToConvert/A123_002100.dxf", b"earlier drawing\r\n", 2**12,
+     "\\nA123_002100.cxf (cartella ToConvert non scrivibile)", b"earlier drawing\r\n"),
+    ("SHP, one set", "ToConvert/Shape/foglio.shp", b"earlier layer", None,
+     "\\nA123_002100.cxf (cartella non scrivibile: {folder})", b"earlier layer"),
+]
+
+
+# A folder that cannot hold a new file, its outputs writable, as an
+# unprivileged user: a small text file is written in place and, when that
+# fails, gets its earlier bytes back, the message saying so only when it is
+# so; a drawing or a set is never written in place, and the sheet is named.
+@pytest.mark.parametrize("run, output, earlier, limit, told, left", IN_PLACE,
+                         ids=["saved", "kept", "not kept", "drawing", "set"])
+def test_in_a_folder_that_cannot_hold_a_new_file_nothing_is_left_less_than_it_was(run, output, earlier, limit,
+                                                                                   told, left):
+    with prefix_another_user_may_enter(samples=True) as prefix:
+        path = product_dir(prefix) / output
+        path.write_bytes(earlier)
+        drop = unprivileged(prefix)
+        path.parent.chmod(0o555)
+        limited = file_size_limit(limit) if limit else None
+        try:
+            told_now = run_and_tell(run, prefix,
+                                    preexec_fn=lambda: [step() for step in (limited, drop) if step])
+        finally:
+            path.parent.chmod(0o755)
+        assert told.format(folder=path.parent) in told_now
+        if left is not None:
+            assert path.read_bytes() == left
+        assert not [name for name in os.listdir(path.parent) if name.endswith(".new")]
+
+
+def killed_after_the_first_rename_of_its_set(name, prefix, steps):
+    """Runs the program killed as it starts its third rename: the first puts
+    its set's note in place, the second the set's first file."""
+    if not shutil.which("strace"):
+        pytest.skip("strace is needed to stop a run between two renames")
+    command = ["strace", "-o", "/dev/null", "-e", "trace=/^rename", "-e", "inject=/^rename:signal=SIGKILL:when=3",
+               str(program(name))]
+    done = subprocess.run(command, env=program_environment(name, prefix, steps), capture_output=True, timeout=60)
+    if done.returncode != -signal.SIGKILL and b"ptrace" in done.stderr:
+        pytest.skip("this machine does not let strace trace a program")
+    assert done.returncode == -signal.SIGKILL, done.stderr
+
+
+def shape_files(prefix):
+    """Every file under ToConvert\\Shape, by its path there: a digest of its bytes."""
+    return {path: digest for path, digest in outputs(prefix).items() if path.startswith("Shape/")}
+
+
+KILLED_SETS = [("SHP, one set", "brisolt"), ("SHP, per-map folders", "brisolt"), ("Brisolt", "quarvex")]
+
+
+# A run killed right after the first rename of a set leaves a layer whose
+# files disagree; the next start of a program that writes sets, with nothing
+# to convert, finishes the noted renames: every layer's files agree, and
+# are byte for byte those of the killed run had it ended.
+@pytest.mark.parametrize("run, starter", KILLED_SETS, ids=[f"{run}, then {starter}" for run, starter in KILLED_SETS])
+def test_a_set_that_a_kill_left_mixed_is_the_killed_runs_after_the_next_start(tmp_path, run, starter):
+    name, steps = RUNS[run]
+    whole = make_prefix(tmp_path / "whole", samples=True)
+    finished_run(name, whole, steps)
+    prefix = make_prefix(tmp_path / "prefix", samples=True)
+    inputs = product_dir(prefix) / "FromConvert"
+    first = inputs / "A123_0015A0.cxf"
+    sheets = {path: path.read_bytes() for path in inputs.glob("*.cxf")}
+    for path in sheets:
+        path.unlink()
+    first.write_bytes(sheets[inputs / "A123_002100.cxf"])   # an earlier set unlike the killed run's
+    finished_run(name, prefix, steps)
+    for path, sheet in sheets.items():
+        path.write_bytes(sheet)
+
+    killed_after_the_first_rename_of_its_set(name, prefix, steps)
+    mixed = shape_files(prefix)
+    layer = "Shape/" + ("A123_0015A0/" if "per-map" in run else "") + "foglio"
+    assert mixed[layer + ".shp"] == shape_files(whole)[layer + ".shp"]
+    assert mixed[layer + ".shx"] != shape_files(whole)[layer + ".shx"]
+
+    for path in sheets:
+        path.unlink()
+    done = run_program(starter, prefix, [] if starter == "quarvex" else None)
+    assert done.returncode == 0 and (starter == "quarvex" or done.stderr == b""), done.stderr
+    after = shape_files(prefix)
+    assert after == {path: digest for path, digest in shape_files(whole).items() if path in after}
+    assert any(path.startswith(layer) for path in after)
+    for path in (to_convert(prefix) / "Shape").rglob("*.shp"):
+        reader = shapefile.Reader(str(path))
+        assert len(reader.shapes()) == reader.numRecords == len(reader.records()), path
+
+
+# A name as long as the file system allows, less the extension: the hidden
+# name beside it is shortened, and the sheet converts as any other.
+def test_a_sheet_of_a_240_character_name_converts(tmp_path):
+    prefix = make_prefix(tmp_path / "prefix")
+    sample = (SOURCE / "data" / "samples" / "A123_002100.cxf").read_bytes()
+    stem = "A" * 240
+    for name in (stem, "B"):
+        (product_dir(prefix) / "FromConvert" / f"{name}.cxf").write_bytes(sample)
+    assert finished_run("quarvex", prefix, RUNS["DXF"][1])[1] == DONE
+    assert (to_convert(prefix) / f"{stem}.dxf").read_bytes() == (to_convert(prefix) / "B.dxf").read_bytes()
+    assert finished_run("quarvex", prefix, RUNS["SHP, per-map folders"][1])[1].endswith("\n" + DONE)
+    made = outputs(prefix)
+    assert {path[len(f"Shape/{stem}/"):]: digest for path, digest in made.items() if path.startswith(f"Shape/{stem}/")} \
+        == {path[len("Shape/B/"):]: digest for path, digest in made.items() if path.startswith("Shape/B/")}
+    assert not [path for path in made if is_temporary(path)]
+
+
+# A drawing whose name is a link to a file not made yet: the file is made
+# where the link points, as a plain write would make it, and the link stays.
+def test_a_link_to_a_drawing_not_made_yet_is_written_through(tmp_path):
+    prefix = make_prefix(tmp_path / "prefix", samples=True)
+    shutil.copy(product_dir(prefix) / "FromConvert" / "A123_002100.cxf", product_dir(prefix) / "FromConvert" / "B.cxf")
+    elsewhere = tmp_path / "elsewhere"
+    elsewhere.mkdir()
+    link = to_convert(prefix) / "A123_002100.dxf"
+    link.symlink_to(elsewhere / "drawing.dxf")
+    assert finished_run("quarvex", prefix, RUNS["DXF"][1])[1] == DONE
+    assert link.is_symlink()
+    assert (elsewhere / "drawing.dxf").read_bytes() == (to_convert(prefix) / "B.dxf").read_bytes()
+
+
+# Under a file-size limit shapelib has its own words for what failed (here:
+# a header that could not be written cannot be read back): they are in the
+# reasons the run gives, and nowhere else on standard error.
+@pytest.mark.parametrize("run", ["SHP, one set", "Brisolt"])
+def test_shapelibs_own_messages_are_in_the_reasons_only(tmp_path, run):
+    prefix = make_prefix(tmp_path / "prefix", samples=True)
+    name, steps = RUNS[run]
+    done = run_program(name, prefix, steps, preexec_fn=file_size_limit(64))   # less than a header
+    told = done.message_boxes() if steps else done.lines
+    words = ".shp file is unreadable, or corrupt."
+    assert f"foglio.shp: {words})" in told[-1], told
+    assert [line for line in done.lines if words in line] == [line for line in done.lines if line.endswith(told[-1])]

@@ -58,7 +58,7 @@ installers::LoaderBlock Block(std::string_view lispFolder)
 bool WritePathFile(const std::string& pathFile, std::string_view lispFolder)
 {
     win::TextFile file;
-    if (!file.Open(pathFile, win::TextFile::Mode::Replace))
+    if (!file.Open(pathFile, win::TextFile::Mode::ReplaceSmall))
         return false;
     file.Write(lispFolder);
     return file.Close();

@@ -20,10 +20,26 @@ int Refusal(int fd, int flags)
     return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
 }
 
+// Checked before the open, which may empty the file.
+bool ReadOnlyFile(const std::string& hostPath)
+{
+    struct stat info;
+    return stat(hostPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) && IsReadOnly(info.st_mode);
+}
+
 }  // namespace
+
+bool IsReadOnly(mode_t mode)
+{
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
 
 int OpenFile(const std::string& hostPath, int flags)
 {
+    if ((flags & O_ACCMODE) != O_RDONLY && ReadOnlyFile(hostPath)) {
+        errno = EACCES;
+        return -1;
+    }
     int fd;
     do
         fd = open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);

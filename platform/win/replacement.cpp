@@ -1,5 +1,9 @@
 #include "platform/win/replacement.h"
 
+#include "platform/win/host_path.h"
+#include "platform/win/open_file.h"
+#include "platform/win/rename_note.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,8 +11,9 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace win {
 namespace {
@@ -17,17 +22,12 @@ namespace {
 // or by another output of this one).
 constexpr int kNameAttempts = 100;
 
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
-}
+// As many links as the system itself follows in one path.
+constexpr int kLinkHops = 40;
 
-std::string NameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return path.substr(slash == std::string::npos ? 0 : slash + 1);
-}
+// The most a file written in place may hold: its earlier bytes are kept in
+// memory until the output is whole.
+constexpr long long kEarlierBytesKept = 1 << 20;
 
 int OpenRetrying(const std::string& path, int flags)
 {
@@ -38,18 +38,65 @@ int OpenRetrying(const std::string& path, int flags)
     return fd;
 }
 
-// A new file beside the target; its name in `written`. -1, with errno, when
-// the folder cannot hold one.
+// The file a path names, its links followed, also to a file not made yet, as
+// a plain write would make it; "" when the links cannot be followed.
+std::string LinkedFile(std::string path)
+{
+    for (int hop = 0; hop < kLinkHops; ++hop) {
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0)
+            return errno == ENOENT ? path : std::string();
+        if (!S_ISLNK(info.st_mode))
+            return path;
+        std::string linked(PATH_MAX, '\0');
+        const ssize_t length = readlink(path.c_str(), linked.data(), linked.size());
+        if (length <= 0 || static_cast<std::size_t>(length) == linked.size())
+            return {};
+        linked.resize(static_cast<std::size_t>(length));
+        path = linked.starts_with('/') ? linked : InFolder(FolderOf(path), linked);
+    }
+    return {};
+}
+
+// The name cut to at most `size` bytes, never inside a UTF-8 character.
+std::string_view Cut(std::string_view name, std::size_t size)
+{
+    if (name.size() <= size)
+        return name;
+    while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
+        --size;
+    return name.substr(0, size);
+}
+
+// A new file beside the target, under a name that fits the file system; its
+// name in `written`. -1, with errno, when the folder cannot hold one.
 int CreateBeside(const std::string& target, std::string& written)
 {
-    const std::string stem = FolderOf(target) + "." + NameOf(target) + "." + std::to_string(getpid()) + "-";
+    const std::string folder = FolderOf(target);
+    const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+    const std::string pid = std::to_string(getpid());
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        written = stem + std::to_string(attempt) + ".new";
+        const std::string tail = "." + pid + "-" + std::to_string(attempt) + ".new";
+        const std::size_t room = nameMax > tail.size() + 1 ? nameMax - tail.size() - 1 : 0;
+        std::string hidden(1, '.');
+        hidden.append(Cut(NameOf(target), room)).append(tail);
+        written = InFolder(folder, hidden);
         const int fd = OpenRetrying(written, O_WRONLY | O_CREAT | O_EXCL);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
+}
+
+bool FolderClosed(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+bool ReadOnly(const std::string& path, const struct stat& info)
+{
+    return IsReadOnly(info.st_mode) || access(path.c_str(), W_OK) != 0;
 }
 
 // The earlier file's owner where it may be kept, then its permissions.
@@ -58,6 +105,33 @@ bool TakeOver(int fd, const struct stat& earlier)
     // Otherwise the file is the writer's own, as any new file.
     [[maybe_unused]] const int owned = fchown(fd, earlier.st_uid, earlier.st_gid);
     return fchmod(fd, earlier.st_mode & 07777) == 0;
+}
+
+bool ReadAll(int fd, std::string& bytes, long long size)
+{
+    bytes.resize(static_cast<std::size_t>(size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n == 0 || errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+bool WriteAllAt(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n == 0 || errno != EINTR)
+            return false;
+    }
+    return true;
 }
 
 // Held while outputs of a folder are renamed into place: two runs putting
@@ -85,7 +159,12 @@ private:
 }  // namespace
 
 Replacement::Replacement(Replacement&& other) noexcept
-    : target_(std::exchange(other.target_, {})), written_(std::exchange(other.written_, {}))
+    : target_(std::exchange(other.target_, {})),
+      written_(std::exchange(other.written_, {})),
+      inPlace_(std::exchange(other.inPlace_, -1)),
+      earlier_(std::exchange(other.earlier_, {})),
+      refusal_(other.refusal_),
+      earlierLost_(other.earlierLost_)
 {
 }
 
@@ -95,43 +174,72 @@ Replacement& Replacement::operator=(Replacement&& other) noexcept
         Discard();
         target_ = std::exchange(other.target_, {});
         written_ = std::exchange(other.written_, {});
+        inPlace_ = std::exchange(other.inPlace_, -1);
+        earlier_ = std::exchange(other.earlier_, {});
+        refusal_ = other.refusal_;
+        earlierLost_ = other.earlierLost_;
     }
     return *this;
 }
 
-int Replacement::Open(const std::string& hostPath)
+int Replacement::Open(const std::string& hostPath, InPlace inPlace)
 {
     Discard();
-    std::string target = hostPath;
+    refusal_ = Refusal::Other;
+    earlierLost_ = false;
+    const std::string target = LinkedFile(hostPath);
+    if (target.empty())
+        return -1;
     struct stat earlier;
-    const bool exists = stat(hostPath.c_str(), &earlier) == 0;
-    if (exists) {
-        // Only what writing in place could change is replaced: a regular
-        // file that may be written; through a link, the file it names.
-        if (!S_ISREG(earlier.st_mode) || access(hostPath.c_str(), W_OK) != 0)
-            return -1;
-        char real[PATH_MAX];
-        if (!realpath(hostPath.c_str(), real))
-            return -1;
-        target = real;
-    } else if (errno != ENOENT) {
+    const bool exists = stat(target.c_str(), &earlier) == 0;
+    if (!exists && errno != ENOENT)
+        return -1;
+    // Only a regular file is replaced, as writing in place could change only that.
+    if (exists && !S_ISREG(earlier.st_mode))
+        return -1;
+    if (exists && ReadOnly(target, earlier)) {
+        refusal_ = Refusal::ReadOnly;
         return -1;
     }
     std::string written;
-    int fd = CreateBeside(target, written);
-    if (fd < 0 && exists && (errno == EACCES || errno == EPERM)) {
-        written = target;
-        fd = OpenRetrying(target, O_WRONLY | O_TRUNC);
+    const int fd = CreateBeside(target, written);
+    if (fd < 0) {
+        if (!FolderClosed(errno))
+            return -1;
+        refusal_ = Refusal::FolderClosed;
+        return exists && inPlace == InPlace::KeepingEarlier ? OpenInPlace(target, earlier.st_size) : -1;
     }
-    if (fd < 0)
-        return -1;
-    if (exists && written != target && !TakeOver(fd, earlier)) {
+    if (exists && !TakeOver(fd, earlier)) {
         close(fd);
         unlink(written.c_str());
         return -1;
     }
-    target_ = std::move(target);
+    target_ = target;
     written_ = std::move(written);
+    refusal_ = Refusal::None;
+    return fd;
+}
+
+// The earlier bytes are read first, and the new ones written over them
+// without emptying the file: a file cut short is never all that is left.
+int Replacement::OpenInPlace(const std::string& target, long long earlierSize)
+{
+    if (earlierSize > kEarlierBytesKept)
+        return -1;
+    const int fd = OpenRetrying(target, O_RDWR);
+    if (fd < 0)
+        return -1;
+    std::string earlier;
+    const int own = ReadAll(fd, earlier, earlierSize) && lseek(fd, 0, SEEK_SET) == 0
+                        ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    if (own < 0) {
+        close(fd);
+        return -1;
+    }
+    target_ = written_ = target;
+    inPlace_ = own;
+    earlier_ = std::move(earlier);
+    refusal_ = Refusal::None;
     return fd;
 }
 
@@ -139,38 +247,78 @@ bool Replacement::PutInPlace()
 {
     if (!IsOpen())
         return false;
-    const bool placed = written_ == target_ || rename(written_.c_str(), target_.c_str()) == 0;
+    if (inPlace_ >= 0) {
+        // The file ends where the caller's writes ended.
+        const off_t end = lseek(inPlace_, 0, SEEK_CUR);
+        const bool ended = end >= 0 && ftruncate(inPlace_, end) == 0;
+        EndInPlace(ended);
+        return ended;
+    }
+    const bool placed = rename(written_.c_str(), target_.c_str()) == 0;
     if (!placed)
         unlink(written_.c_str());
-    target_.clear();
-    written_.clear();
+    Clear();
     return placed;
 }
 
 void Replacement::Discard()
 {
-    // A file written in place cannot be given back: it is left empty rather
-    // than half-written, so that no reader takes it for whole.
-    if (IsOpen()) {
-        [[maybe_unused]] const int gone = written_ != target_ ? unlink(written_.c_str()) : truncate(target_.c_str(), 0);
-    }
-    target_.clear();
-    written_.clear();
+    if (inPlace_ >= 0)
+        EndInPlace(false);
+    else if (IsOpen())
+        unlink(written_.c_str());
+    Clear();
 }
 
-bool PutInPlace(std::span<Replacement> outputs)
+// Closes a file written in place, with its earlier bytes written back unless
+// it is kept.
+void Replacement::EndInPlace(bool keep)
 {
-    if (outputs.empty())
-        return true;
-    const FolderLock lock(FolderOf(outputs.front().Target()));
-    bool placed = true;
+    if (!keep)
+        earlierLost_ = !WriteAllAt(inPlace_, earlier_) ||
+                       ftruncate(inPlace_, static_cast<off_t>(earlier_.size())) != 0;
+    close(inPlace_);
+    inPlace_ = -1;
+    Clear();
+}
+
+void Replacement::Clear()
+{
+    target_.clear();
+    written_.clear();
+    earlier_.clear();
+}
+
+bool PutInPlace(const std::string& folder, std::span<Replacement> outputs, std::span<const std::string> removals)
+{
+    const FolderLock lock(folder);
+    std::vector<NotedRename> renames;
+    for (const Replacement& output : outputs)
+        if (output.IsOpen())
+            renames.push_back({output.WrittenPath(), output.Target()});
+    // A note left by a program killed among its renames is finished first, not overwritten.
+    const bool noted = CompleteRenameNote(folder) && WriteRenameNote(folder, renames, removals);
+    bool placed = noted;
     for (Replacement& output : outputs) {
         if (placed)
             placed = output.PutInPlace();
         else
             output.Discard();
     }
+    if (placed)
+        for (const std::string& removal : removals)
+            std::remove(removal.c_str());
+    if (noted)
+        RemoveRenameNote(folder);
     return placed;
+}
+
+bool CompleteInterruptedRenames(const std::string& folder)
+{
+    if (!HasRenameNote(folder))
+        return true;
+    const FolderLock lock(folder);
+    return CompleteRenameNote(folder);
 }
 
 }  // namespace win

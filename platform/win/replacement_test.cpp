@@ -1,14 +1,18 @@
 #include "platform/win/replacement.h"
 
+#include "platform/win/host_path.h"
+#include "platform/win/rename_note.h"
 #include "platform/win/test_prefix.h"
 
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -107,36 +111,62 @@ TEST_F(ReplacementTest, WrittenBesideItsFinalNameUntilPutInPlace)
     EXPECT_EQ(Names(), std::set<std::string>{"A.dxf"});
 }
 
-// A read-only file is left as it is; a folder that cannot hold a new file
-// has its writable file written in place (emptied when the output fails),
-// and refuses a new one.
-TEST_F(ReplacementTest, WhatMayBeWrittenAsAnUnprivilegedUser)
+// What is refused, and why, for every user, the superuser too: a file
+// without write permission is read-only, as the platform's attribute.
+TEST_F(ReplacementTest, ReadOnlyIsTheFilesModeAndAnythingButAFileIsRefused)
 {
     MakeFile("Out/ReadOnly.txt", "kept");
-    MakeFile("Locked/Writable.txt", "old");
-    MakeFolder("Out/Folder.txt");
     ASSERT_EQ(chmod(OnC("Out/ReadOnly.txt").c_str(), 0444), 0);
+    MakeFolder("Out/Folder.txt");
+    const std::pair<const char*, Replacement::Refusal> cases[] = {
+        {"Out/ReadOnly.txt", Replacement::Refusal::ReadOnly},
+        {"Out/Folder.txt", Replacement::Refusal::Other},
+        {"Missing/New.txt", Replacement::Refusal::Other},
+    };
+    for (const auto& [path, refusal] : cases) {
+        Replacement output;
+        EXPECT_LT(output.Open(OnC(path), Replacement::InPlace::KeepingEarlier), 0) << path;
+        EXPECT_EQ(output.Refused(), refusal) << path;
+    }
+    EXPECT_EQ(Contents(OnC("Out/ReadOnly.txt")), "kept");
+    EXPECT_EQ(Mode(OnC("Out/ReadOnly.txt")), 0444u);
+    EXPECT_EQ(Names(), (std::set<std::string>{"Folder.txt", "ReadOnly.txt"}));
+}
+
+// A folder that cannot hold a new file: a new output, and any output that may
+// not be written in place, is refused; a small file is written in place, and
+// gets its earlier bytes back when the output fails, unless even that fails
+// (a file-size limit below its earlier size): then that is told.
+TEST_F(ReplacementTest, InAFolderThatCannotHoldANewFileOnlyASmallFileIsWrittenInPlace)
+{
+    MakeFile("Locked/Writable.txt", "earlier bytes");
     ASSERT_EQ(chmod(OnC("Locked").c_str(), 0555), 0);
     AsUnprivilegedUser([&] {
-        for (const char* refused : {"Out/ReadOnly.txt", "Out/Folder.txt", "Locked/New.txt"}) {
+        for (const auto& [path, inPlace] : {std::pair{"Locked/New.txt", Replacement::InPlace::KeepingEarlier},
+                                            std::pair{"Locked/Writable.txt", Replacement::InPlace::Never}}) {
             Replacement output;
-            EXPECT_LT(output.Open(OnC(refused)), 0) << refused;
+            EXPECT_LT(output.Open(OnC(path), inPlace), 0) << path;
+            EXPECT_EQ(output.Refused(), Replacement::Refusal::FolderClosed) << path;
         }
-        EXPECT_EQ(Contents(OnC("Out/ReadOnly.txt")), "kept");
-        EXPECT_EQ(Mode(OnC("Out/ReadOnly.txt")), 0444u);
-        EXPECT_EQ(Names(), (std::set<std::string>{"Folder.txt", "ReadOnly.txt"}));
-
+        const std::string path = OnC("Locked/Writable.txt");
         Replacement inPlace;
-        const int fd = inPlace.Open(OnC("Locked/Writable.txt"));
-        ASSERT_GE(fd, 0);
-        EXPECT_EQ(inPlace.WrittenPath(), OnC("Locked/Writable.txt"));
-        ASSERT_TRUE(WriteAndClose(fd, "new"));
+        ASSERT_TRUE(WriteAndClose(inPlace.Open(path, Replacement::InPlace::KeepingEarlier), "new"));
+        EXPECT_EQ(inPlace.WrittenPath(), path);
         EXPECT_TRUE(inPlace.PutInPlace());
-        EXPECT_EQ(Contents(OnC("Locked/Writable.txt")), "new");
+        EXPECT_EQ(Contents(path), "new");
 
-        ASSERT_TRUE(WriteAndClose(inPlace.Open(OnC("Locked/Writable.txt")), "half"));
+        ASSERT_TRUE(WriteAndClose(inPlace.Open(path, Replacement::InPlace::KeepingEarlier), "longer, half-written"));
         inPlace.Discard();
-        EXPECT_EQ(Contents(OnC("Locked/Writable.txt")), "");
+        EXPECT_FALSE(inPlace.EarlierLost());
+        EXPECT_EQ(Contents(path), "new");
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{2, RLIM_INFINITY};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const int fd = inPlace.Open(path, Replacement::InPlace::KeepingEarlier);
+        EXPECT_FALSE(WriteAndClose(fd, "abc"));
+        inPlace.Discard();
+        EXPECT_TRUE(inPlace.EarlierLost());
     });
 }
 
@@ -153,11 +183,91 @@ TEST_F(ReplacementTest, ASetStopsAtTheFirstOutputThatCannotBePutInPlace)
     }
     std::filesystem::remove(OnC("Out/b.shp"));
     MakeFile("Out/b.shp/inside");   // a folder now stands where b.shp goes
-    EXPECT_FALSE(PutInPlace(outputs));
+    EXPECT_FALSE(PutInPlace(OnC("Out"), outputs));
     EXPECT_EQ(Contents(OnC("Out/a.shp")), "new");
     EXPECT_EQ(Contents(OnC("Out/c.shp")), "earlier");
     EXPECT_EQ(Names(), (std::set<std::string>{"a.shp", "b.shp", "c.shp"}));
 }
 
+// A hidden name fits the file system's limit whatever the output's name: a
+// long name is cut (never inside a character), and stays hidden and ".new".
+TEST_F(ReplacementTest, ALongNameGetsAHiddenNameThatFits)
+{
+    std::string euros;   // 83 times U+20AC, three bytes each
+    for (int i = 0; i < 83; ++i)
+        euros += "\xE2\x82\xAC";
+    for (const std::string& name : {std::string(240, 'a') + ".dxf", euros + ".dxf"}) {
+        Replacement output;
+        const int fd = output.Open(OnC("Out/" + name));
+        ASSERT_GE(fd, 0) << name.size();
+        const std::string written(NameOf(output.WrittenPath()));
+        const std::string kept = written.substr(1, written.rfind('.', written.size() - 5) - 1);
+        EXPECT_LE(written.size(), 255u);
+        EXPECT_TRUE(written.starts_with(".") && written.ends_with(".new")) << written;
+        EXPECT_TRUE(name.starts_with(kept)) << written;
+        EXPECT_EQ(kept.size() % (name == euros + ".dxf" ? 3 : 1), 0u) << written;
+        ASSERT_TRUE(WriteAndClose(fd, "x"));
+        ASSERT_TRUE(output.PutInPlace());
+        EXPECT_EQ(Contents(OnC("Out/" + name)), "x");
+    }
+    EXPECT_EQ(Names().size(), 2u);
+}
+
+// A link is written through: the file it names is replaced, or made when it
+// is not there yet, as a plain write would; links that go round are refused.
+TEST_F(ReplacementTest, ALinkIsWrittenThroughAlsoToAFileNotMadeYet)
+{
+    MakeFolder("Elsewhere");
+    std::filesystem::create_symlink("../Elsewhere/Made.txt", OnC("Out/Dangling.txt"));
+    std::filesystem::create_symlink("Dangling.txt", OnC("Out/Chained.txt"));
+    std::filesystem::create_symlink("Round.txt", OnC("Out/Round.txt"));
+    for (const char* link : {"Out/Dangling.txt", "Out/Chained.txt"}) {
+        Replacement output;
+        ASSERT_TRUE(WriteAndClose(output.Open(OnC(link)), link));
+        ASSERT_TRUE(output.PutInPlace());
+        EXPECT_EQ(Contents(OnC("Elsewhere/Made.txt")), link);
+    }
+    Replacement round;
+    EXPECT_LT(round.Open(OnC("Out/Round.txt")), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(OnC("Out/Dangling.txt")));
+    EXPECT_EQ(Names(), (std::set<std::string>{"Chained.txt", "Dangling.txt", "Round.txt"}));
+}
+
+// A set's renames are noted before they are made: the note that a program
+// killed among them leaves is finished at the next start, or before the
+// next set of that folder is put in place, so that the set is wholly the
+// killed program's; entries that no set would note are passed over.
+TEST_F(ReplacementTest, ANotedSetThatAKillInterruptedIsFinished)
+{
+    const std::string folder = OnC("Out");
+    for (const char* name : {"a.shp", "b.shp", "a.cpg", "keep.txt"})
+        MakeFile(std::string("Out/") + name, "earlier");
+    MakeFile("Out/.b.shp.1-0.new", "killed run");
+    MakeFile("Out/.a.shp.1-0.new", "killed run");
+    MakeFile("Other/.c.1-0.new", "elsewhere");
+    const NotedRename renames[] = {{OnC("Out/.a.shp.1-0.new"), OnC("Out/a.shp")},
+                                   {OnC("Out/.b.shp.1-0.new"), OnC("Out/b.shp")},
+                                   {OnC("Out/keep.txt"), OnC("Out/a.shp")},          // no temporary file
+                                   {OnC("Other/.c.1-0.new"), OnC("Out/c.shp")}};     // two folders
+    const std::string removals[] = {OnC("Out/a.cpg")};
+    ASSERT_TRUE(WriteRenameNote(folder, renames, removals));
+    ASSERT_EQ(rename(OnC("Out/.a.shp.1-0.new").c_str(), OnC("Out/a.shp").c_str()), 0);   // then the kill
+
+    for (bool atStart : {true, false}) {
+        if (atStart) {
+            EXPECT_TRUE(CompleteInterruptedRenames(folder));
+        } else {
+            ASSERT_TRUE(WriteRenameNote(folder, renames, removals));
+            MakeFile("Out/.b.shp.1-0.new", "killed run");
+            std::vector<Replacement> next(1);
+            ASSERT_TRUE(WriteAndClose(next[0].Open(OnC("Out/a.shp")), "next"));
+            ASSERT_TRUE(PutInPlace(folder, next));
+        }
+        EXPECT_EQ(Contents(OnC("Out/a.shp")), atStart ? "killed run" : "next");
+        EXPECT_EQ(Contents(OnC("Out/b.shp")), "killed run");
+        EXPECT_EQ(Names(), (std::set<std::string>{"a.shp", "b.shp", "keep.txt"}));
+    }
+    EXPECT_EQ(Contents(OnC("Other/.c.1-0.new")), "elsewhere");
+}
 }  // namespace
 }  // namespace win

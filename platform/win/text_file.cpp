@@ -26,7 +26,8 @@ int OpenFlags(TextFile::Mode mode)
     case TextFile::Mode::Read: return O_RDONLY;
     case TextFile::Mode::Write: return O_WRONLY | O_CREAT | O_TRUNC;
     case TextFile::Mode::Append: return O_WRONLY | O_CREAT | O_APPEND;
-    case TextFile::Mode::Replace: break;
+    case TextFile::Mode::Replace:
+    case TextFile::Mode::ReplaceSmall: break;
     }
     return O_RDONLY;
 }
@@ -46,8 +47,9 @@ bool TextFile::Open(std::string_view path, Mode mode)
     const std::string hostPath = ResolvePath(path);
     if (hostPath.empty())   // a path that names no file, such as one holding a NUL
         return false;
-    if (mode == Mode::Replace) {
-        const int fd = replacement_.Open(hostPath);
+    if (mode == Mode::Replace || mode == Mode::ReplaceSmall) {
+        const int fd = replacement_.Open(hostPath, mode == Mode::ReplaceSmall ? Replacement::InPlace::KeepingEarlier
+                                                                              : Replacement::InPlace::Never);
         if (fd >= 0)
             Adopt(fd, mode);
         return fd >= 0;
@@ -236,7 +238,7 @@ bool TextFile::Close()
     fromMemory_ = false;
     buffer_.reset();
     begin_ = end_ = 0;
-    if (mode_ == Mode::Replace && !failed_ && !replacement_.PutInPlace())
+    if (Replacing() && !failed_ && !replacement_.PutInPlace())
         failed_ = true;
     replacement_.Discard();
     return !failed_;
@@ -246,7 +248,7 @@ void TextFile::Abandon()
 {
     if (!IsOpen())
         return;
-    if (mode_ == Mode::Replace)
+    if (Replacing())
         failed_ = true;
     Close();
 }

@@ -14,8 +14,10 @@ class TextFile {
 public:
     // Replace writes the file as a Replacement: only a successful Close puts
     // it in place; until then, and whenever a write, the close or the rename
-    // fails, the named file stays whole as it was.
-    enum class Mode { Read, Write, Append, Replace };
+    // fails, the named file stays whole as it was. ReplaceSmall, for a small
+    // file, does the same, and where the folder cannot hold a new file writes
+    // the file in place, giving it its earlier bytes back when that fails.
+    enum class Mode { Read, Write, Append, Replace, ReplaceSmall };
 
     TextFile() = default;
     ~TextFile();
@@ -23,10 +25,13 @@ public:
     TextFile& operator=(const TextFile&) = delete;
 
     // Opens a Windows path (resolved in the prefix) or a host path. Fails for
-    // a folder, as the platform does. Write creates or empties the file;
-    // Replace opens where Write would (a new file, or an existing regular
-    // file that may be written; a link is followed).
+    // a folder, as the platform does, and for writing a file without write
+    // permission, for root too. Write creates or empties the file; Replace
+    // opens where Write would (a new file, or an existing regular file that
+    // may be written; a link is followed).
     bool Open(std::string_view path, Mode mode);
+    // Why a replacement did not open.
+    Replacement::Refusal Refused() const { return replacement_.Refused(); }
     // Reads bytes held in memory as a file of those bytes would read.
     void OpenBytes(std::string_view bytes);
     bool IsOpen() const { return fd_ >= 0 || fromMemory_; }
@@ -56,7 +61,12 @@ public:
     // stays as it was.
     void Abandon();
 
+    // After a failed Close or an Abandon: a file written in place that could
+    // not get its earlier bytes back, and so is not as it was.
+    bool EarlierLost() const { return replacement_.EarlierLost(); }
+
 private:
+    bool Replacing() const { return mode_ == Mode::Replace || mode_ == Mode::ReplaceSmall; }
     void Adopt(int fd, Mode mode);
     bool Fill();
     bool PeekLineFeed();
