@@ -187,7 +187,8 @@ TEST_F(DialogWindowTest, AFieldShowsTheBeginningOfALongText)
                                 static_cast<QComboBox*>(d.Widget(kCombo))->lineEdit()}) {
             ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), 2 * edit->width());
             edit->grab();   // lays the text out as drawn
-            EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), edit->width() / 4) << edit->cursorPosition();
+            const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            EXPECT_LT(cursor.left(), edit->width() / 4) << edit->cursorPosition();
         }
     });
     dialog.DoModal();
