@@ -1,5 +1,6 @@
 #include "autocad-plugin/layer_mapping_file.h"
 
+#include "platform/win/code_page.h"
 #include "platform/win/text_file.h"
 
 namespace {
@@ -7,19 +8,19 @@ namespace {
 constexpr const char* kMappingFile = "C:\\PARCELIO\\impcxf.txt";
 constexpr std::size_t kLineChars = 99;
 
-std::wstring FromLatin1(const std::string& bytes)
+std::wstring FromCodePage(const std::string& bytes)
 {
     std::wstring text;
     for (char c : bytes)
-        text += static_cast<wchar_t>(static_cast<unsigned char>(c));
+        text += static_cast<wchar_t>(win::FromCodePage(static_cast<unsigned char>(c)));
     return text;
 }
 
-std::string ToLatin1(const std::wstring& text)
+std::string ToCodePage(const std::wstring& text)
 {
     std::string bytes;
     for (wchar_t c : text)
-        bytes += c >= 0 && c <= 0xFF ? static_cast<char>(c) : '?';
+        bytes += win::CodePageByte(static_cast<char32_t>(c));
     return bytes;
 }
 
@@ -46,7 +47,7 @@ MappingTexts ReadLayerMapping(win::TextFile& file)
         if (ended)
             piece.pop_back();
         // The box and the symbol take the text up to a NUL, and so is it saved again.
-        text = FromLatin1(piece.substr(0, piece.find('\0')));
+        text = FromCodePage(piece.substr(0, piece.find('\0')));
         while (!ended && file.ReadLine(piece, kLineChars))
             ended = piece.back() == '\n';
     }
@@ -59,6 +60,6 @@ void WriteLayerMapping(const MappingTexts& texts)
     if (!file.Open(kMappingFile, win::TextFile::Mode::ReplaceSmall))
         return;
     for (const std::wstring& text : texts)
-        file.Write(ToLatin1(text) + "\n");
+        file.Write(ToCodePage(text) + "\n");
     file.Close();
 }

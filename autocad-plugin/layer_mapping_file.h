@@ -1,5 +1,6 @@
 // The layer mapping file "C:\PARCELIO\impcxf.txt": 31 lines of single-byte
-// text, each byte the character of the same code (ISO 8859-1).
+// text in the Windows code page, the one in which the dialog's boxes give their
+// texts back, so that a name saved reads back as the name handed back.
 #pragma once
 
 #include "platform/win/text_file.h"
@@ -18,7 +19,7 @@ MappingTexts ReadLayerMapping();
 // The same from a file already open.
 MappingTexts ReadLayerMapping(win::TextFile& file);
 
-// Each text on its line, a character above 255 written as '?'. The file is
-// put in place whole (TextFile's ReplaceSmall): a read-only file, or a write
-// that fails, leaves the old file as it was.
+// Each text on its line, a character the code page lacks written as '?'. The
+// file is put in place whole (TextFile's ReplaceSmall): a read-only file, or a
+// write that fails, leaves the old file as it was.
 void WriteLayerMapping(const MappingTexts& texts);

@@ -1,5 +1,5 @@
 // Feeds any bytes to the plug-in's layer mapping reader as the file's content.
-// Every text must be its own line's first 99 characters, up to a NUL byte,
+// Every text must be its own line's first 99 characters in the Windows code page, up to a NUL byte,
 // whatever the lines' lengths, ends and bytes, so that no line takes another's place.
 #include <cstdint>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "autocad-plugin/layer_mapping_file.h"
 #include "fuzz/require.h"
+#include "platform/win/code_page.h"
 
 using fuzz::Require;
 
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         line = line.substr(0, line.find('\0'));
         Require(read.size() == line.size());
         for (std::size_t i = 0; i < line.size(); ++i)
-            Require(read[i] == static_cast<wchar_t>(static_cast<unsigned char>(line[i])));
+            Require(read[i] == static_cast<wchar_t>(win::FromCodePage(static_cast<unsigned char>(line[i]))));
     }
     return 0;
 }

@@ -149,13 +149,16 @@ def saved_texts():
     return lines
 
 
+# The boxes give their texts back in the Windows code page, as the platform's
+# do: a character that it lacks (the l with stroke) is '?' in the file and in
+# the symbol alike, and one that it has (the euro sign) is kept by both.
 def test_converti_saves_the_file_and_sets_every_symbol_then_the_dialog_reopens_on_it(prefix, drawing,
                                                                                       mapping_file):
     mapping_file.write_bytes(b"".join(line + b"\r\n" for line in saved_texts()))
-    steps = ["type 203 Acque nuove", "select 206 0", "type 234 Linea €", "type 237 Foglio 16", "click 1",
+    steps = ["type 203 x\u0142", "select 206 0", "type 234 Linea \u20ac", "type 237 Foglio 16", "click 1",
              # The dialog again: Verifica hands back what the boxes show.
              "click 204"]
-    run = host(prefix, [LOAD, "(cxfparam)", *show(["esegui", "scala", "NomeCXF"]), "(cxfparam)",
+    run = host(prefix, [LOAD, "(cxfparam)", *show(["esegui", "scala", "NomeCXF", "ACQUE", "L35"]), "(cxfparam)",
                         *show(["esegui"] + MAPPING_SYMBOLS)],
                steps, drawings=[drawing])
     assert run.returncode == 0, run.stderr
@@ -163,13 +166,13 @@ def test_converti_saves_the_file_and_sets_every_symbol_then_the_dialog_reopens_o
     expected = saved_texts()
     expected[4] = b"F" * 99
     expected[5] = b"ab"
-    expected[1] = b"Acque nuove"
+    expected[1] = b"x?"
     expected[2] = b"0"
-    expected[30] = b"Linea ?"
+    expected[30] = b"Linea \x80"
     assert mapping_file.read_bytes() == b"".join(line + b"\r\n" for line in expected)
-    assert run.echo[1:4] == ['"1"', '"2000"', '"Foglio 16"']
-    assert run.echo[4] == '"3"'
-    assert run.echo[5:] == [f'"{line.decode("latin-1")}"' for line in expected]
+    assert run.echo[1:6] == ['"1"', '"2000"', '"Foglio 16"', '"x?"', '"Linea \u20ac"']
+    assert run.echo[6] == '"3"'
+    assert run.echo[7:] == [f'"{line.decode("cp1252")}"' for line in expected]
 
 
 def test_verifica_sets_the_symbols_and_leaves_the_file_and_cancel_sets_only_esegui(prefix, drawing, mapping_file):

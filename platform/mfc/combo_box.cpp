@@ -25,8 +25,7 @@ int CComboBox::AddString(std::string_view text)
     const int selected = combo->currentIndex();
     combo->insertItem(row, mfc::ToQt(text), mfc::RowData(text));
     combo->setCurrentIndex(selected >= row && selected >= 0 ? selected + 1 : selected);
-    if (combo->isEditable())
-        combo->setEditText(shown);
+    mfc::SetFieldText(*combo, shown);
     return row;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/mfc/button.h"
 #include "platform/mfc/combo_box.h"
 #include "platform/mfc/control_state.h"
+#include "platform/mfc/group_box_widget.h"
 #include "platform/mfc/hosted_control.h"
 #include "platform/mfc/list_box.h"
 #include "platform/mfc/list_styles.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -93,8 +93,9 @@ Made MakeButton(QWidget& dialog, const ControlTemplate& control)
     } else {
         auto* push = new QPushButton(&dialog);
         push->setAutoDefault(false);
+        // As the platform's dialog manager does, a later default button takes
+        // the default from an earlier one.
         push->setDefault(control.Has("default"));
-        push->setProperty(kDefaultButtonProperty, control.Has("default"));
         if (control.Has("flat"))   // a plain frame, no relief
             push->setStyleSheet("QPushButton { border: 1px solid palette(shadow); background: palette(button); }"
                                 "QPushButton:pressed { background: palette(mid); }");
@@ -175,7 +176,7 @@ Made Make(QWidget& dialog, const ControlTemplate& control)
 {
     switch (control.kind) {
     case ControlKind::Static: return MakeStatic(dialog, control);
-    case ControlKind::GroupBox: return {new QGroupBox(&dialog), std::make_unique<CButton>()};
+    case ControlKind::GroupBox: return {new GroupBoxWidget(&dialog), std::make_unique<CButton>()};
     case ControlKind::Icon: return MakeIcon(dialog, control);
     case ControlKind::Bitmap: return MakeBitmap(dialog, control);
     case ControlKind::Button:

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/dialog_units.h"
+#include "platform/mfc/empty_title.h"
 #include "platform/mfc/text_edge.h"
 #include "platform/mfc/wnd.h"
 
@@ -77,8 +78,8 @@ void DialogWindow::PressEnter()
         focused->click();
         return;
     }
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        if (button->property(kDefaultButtonProperty).toBool()) {
+    for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->isDefault()) {
             if (button->isEnabled())
                 button->click();
             return;
@@ -97,6 +98,20 @@ void DialogWindow::closeEvent(QCloseEvent* event)
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     ShowSystemMenu(event->globalPos());
+}
+
+// Qt has made the window, and named it, just before it is shown.
+void DialogWindow::showEvent(QShowEvent* event)
+{
+    KeepTitleEmpty(*this);
+    QDialog::showEvent(event);
+}
+
+void DialogWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        KeepTitleEmpty(*this);
+    QDialog::changeEvent(event);
 }
 
 }  // namespace mfc

@@ -1,8 +1,10 @@
 // The Qt window of a dialog. Keys and the close box turn into the commands that
 // the platform sends: Escape and the close box cancel (IDCANCEL), Enter presses
-// the focused push button, else the default button, else sends IDOK. A window
-// manager here offers no system menu: a right click on the dialog and Alt+Space
-// open the dialog's system menu instead, whose entries send system commands.
+// the focused push button, else the default button, else sends IDOK. The
+// window manager's own menu cannot hold the dialog's system menu: a right
+// click on the dialog's area opens it, and so does Alt+Space where no window
+// manager takes that key; its entries send system commands. An empty caption
+// is an empty title.
 #pragma once
 
 #include "platform/mfc/dialog_template.h"
@@ -25,6 +27,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void PressEnter();

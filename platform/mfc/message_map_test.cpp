@@ -18,6 +18,7 @@ public:
 
 protected:
     void OnFirst() { calls.push_back("first"); }
+    void OnSecond() { calls.push_back("second"); }
     void OnOK() override
     {
         calls.push_back("ok");
@@ -36,6 +37,7 @@ protected:
 BEGIN_MESSAGE_MAP(MapDialog, test::ProbeDialog)
     ON_WM_SYSCOMMAND()
     ON_BN_CLICKED(5, &MapDialog::OnFirst)
+    ON_BN_CLICKED(9, &MapDialog::OnSecond)
 END_MESSAGE_MAP()
 
 class MessageMapTest : public ::testing::Test {
@@ -85,7 +87,7 @@ TEST_F(MessageMapTest, EscapeAndTheCloseBoxCancel)
     }
 }
 
-TEST_F(MessageMapTest, EnterPressesTheFirstDefaultButtonElseSendsOk)
+TEST_F(MessageMapTest, EnterPressesTheLastDefaultButtonElseSendsOk)
 {
     const auto pressEnter = [](test::ProbeDialog& d) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -93,7 +95,7 @@ TEST_F(MessageMapTest, EnterPressesTheFirstDefaultButtonElseSendsOk)
     };
     MapDialog twoDefaults(12, pressEnter);
     EXPECT_EQ(twoDefaults.DoModal(), IDOK);   // the probe's own end: Enter did not close it
-    EXPECT_EQ(twoDefaults.calls, std::vector<std::string>{"first"});
+    EXPECT_EQ(twoDefaults.calls, std::vector<std::string>{"second"});
 
     MapDialog noDefault(3, pressEnter);
     EXPECT_EQ(noDefault.DoModal(), IDOK);

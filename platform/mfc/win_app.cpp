@@ -1,5 +1,6 @@
 #include "platform/mfc/win_app.h"
 
+#include "platform/mfc/qt_translations.h"
 #include "platform/mfc/ui_hook.h"
 #include "platform/win/program_start.h"
 
@@ -70,6 +71,7 @@ int AfxWinMain(int argc, char* argv[])
     QApplication qt(argc, argv);
     // Qt has set the C library's locale from the environment: numbers stay in "C".
     std::setlocale(LC_NUMERIC, "C");
+    mfc::InstallQtTranslations(qt);
     mfc::StartUiHookFromEnvironment();
     app->InitInstance();
     return app->ExitInstance();

@@ -40,8 +40,8 @@ private:
 
 CWinApp* AfxGetApp();
 
-// Starts the program (win::StartProgram), then Qt, puts numbers back to the C locale, starts the automation hook
-// when PARCELIO_UI_SCRIPT is set, runs InitInstance and returns ExitInstance's code.
+// Starts the program (win::StartProgram), then Qt in the user's language, puts numbers back to the C locale, starts
+// the automation hook when PARCELIO_UI_SCRIPT is set, runs InitInstance and returns ExitInstance's code.
 int AfxWinMain(int argc, char* argv[]);
 
 namespace mfc {

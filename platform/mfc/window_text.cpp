@@ -1,6 +1,7 @@
 #include "platform/mfc/window_text.h"
 
 #include "platform/mfc/text_edge.h"
+#include "platform/win/code_page.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -44,25 +45,16 @@ void Show(QWidget& widget, const QString& text)
     else if (auto* label = qobject_cast<QLabel*>(&widget))
         label->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(&widget))
-        edit->setText(text);
+        SetFieldText(*edit, text);
     else if (auto* combo = qobject_cast<QComboBox*>(&widget))
-        combo->setEditText(text);
+        SetFieldText(*combo, text);
     else if (auto* plain = qobject_cast<QTextEdit*>(&widget))
         plain->setPlainText(text);
     else if (widget.isWindow())
         widget.setWindowTitle(text);
 }
 
-}  // namespace
-
-void SetWindowBytes(QWidget& widget, std::string_view text)
-{
-    Show(widget, ToQt(text));
-    widget.setProperty(kBytes, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    widget.setProperty(kShown, ShownText(widget));
-}
-
-std::string GetWindowBytes(const QWidget& widget)
+std::string ShownBytes(const QWidget& widget)
 {
     const QString shown = ShownText(widget);
     if (auto* combo = qobject_cast<const QComboBox*>(&widget)) {
@@ -74,6 +66,36 @@ std::string GetWindowBytes(const QWidget& widget)
     if (kept.isValid() && kept.toString() == shown)
         return widget.property(kBytes).toByteArray().toStdString();
     return FromQt(shown);
+}
+
+}  // namespace
+
+void SetFieldText(QLineEdit& edit, const QString& text)
+{
+    edit.setText(text);
+    edit.setCursorPosition(0);
+}
+
+void SetFieldText(QComboBox& combo, const QString& text)
+{
+    if (QLineEdit* edit = combo.lineEdit())
+        SetFieldText(*edit, text);
+}
+
+void SetWindowBytes(QWidget& widget, std::string_view text)
+{
+    Show(widget, ToQt(text));
+    widget.setProperty(kBytes, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    widget.setProperty(kShown, ShownText(widget));
+}
+
+// Fields give back what the platform's give: text in the Windows code page.
+std::string GetWindowBytes(const QWidget& widget)
+{
+    std::string bytes = ShownBytes(widget);
+    if (qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget))
+        return win::WithinCodePage(bytes);
+    return bytes;
 }
 
 QVariant RowData(std::string_view text)

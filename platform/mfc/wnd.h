@@ -56,9 +56,3 @@ protected:
 private:
     void InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, const char* pbParamInfo, va_list args);
 };
-
-namespace mfc {
-// Set on push buttons that the template makes default: Qt draws only one as
-// such, the platform's Enter takes the first.
-inline constexpr const char* kDefaultButtonProperty = "parcelio.default";
-}

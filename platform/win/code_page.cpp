@@ -46,4 +46,25 @@ std::optional<std::string> ToCodePage(std::string_view utf8)
     return bytes;
 }
 
+char CodePageByte(char32_t c)
+{
+    return ByteFor(c).value_or('?');
+}
+
+std::string WithinCodePage(std::string_view utf8)
+{
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::string_view rest = utf8; !rest.empty();) {
+        const auto c = NextCharacter(rest);
+        if (!c)
+            return std::string(utf8);
+        if (ByteFor(*c))
+            AppendUtf8(text, *c);
+        else
+            text += '?';
+    }
+    return text;
+}
+
 }  // namespace win

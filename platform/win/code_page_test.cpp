@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace win {
 namespace {
 
@@ -38,6 +40,24 @@ TEST(CodePageTest, TextThatTheCodePageCannotHoldIsRefused)
     };
     for (const char* text : refused)
         EXPECT_FALSE(ToCodePage(text)) << text;
+}
+
+// What the platform's fields give back: a character the code page lacks as '?'.
+TEST(CodePageTest, TextComesBackWithinTheCodePage)
+{
+    EXPECT_EQ(CodePageByte(U'\u20AC'), '\x80');
+    EXPECT_EQ(CodePageByte(U'\u0081'), '\x81');
+    EXPECT_EQ(CodePageByte(U'\u0142'), '?');
+    const std::pair<const char*, const char*> cases[] = {
+        {"x\xC5\x82", "x?"},                               // x and l with stroke
+        {"Citt\xC3\xA0 \xE2\x82\xAC \xC5\xA0", "Citt\xC3\xA0 \xE2\x82\xAC \xC5\xA0"},   // all in it
+        {"\xE4\xB8\xAD\xE6\x96\x87.dwg", "??.dwg"},
+        {"\xC2\x80", "?"},                                   // the control the euro sign displaced
+        {"Citt\xE0", "Citt\xE0"},                               // single-byte text already
+        {"", ""},
+    };
+    for (const auto& [text, within] : cases)
+        EXPECT_EQ(WithinCodePage(text), within) << text;
 }
 
 }  // namespace
