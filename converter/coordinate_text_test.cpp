@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "cadastral/values.h"
+
 namespace quarvex {
 namespace {
 
@@ -41,11 +43,12 @@ TEST(CoordinateText, NumbersOutOfRangeAndTheRest)
         EXPECT_EQ(ClassifyCoordinate(c.value), c.text) << '"' << c.value << '"';
 }
 
-// The quick test never takes a value that is no number, over values of
-// every length it looks at and beyond, built from the characters that
+// The quick tests (the vector test, and the one-pass reading of a plain
+// number) never take a value that is no number, over values of every length
+// the vector test looks at and beyond, built from the characters that
 // matter: blanks, digits and their neighbours, dots, signs, exponents,
-// bytes above 0x7F and NUL; and it takes the usual coordinates.
-TEST(CoordinateText, TheQuickTestTakesOnlyNumbers)
+// bytes above 0x7F and NUL; and the vector test takes the usual coordinates.
+TEST(CoordinateText, TheQuickTestsTakeOnlyNumbers)
 {
     const std::string alphabet = std::string(" 059./:\t-+e\x80\xff") + '\0';
     std::mt19937 random(17);
@@ -56,6 +59,9 @@ TEST(CoordinateText, TheQuickTestTakesOnlyNumbers)
             c = random() % 3 ? "0123456789"[random() % 10] : alphabet[random() % alphabet.size()];
         if (IsPlainDecimal(value)) {
             ++taken;
+            ASSERT_EQ(ClassifyCoordinate(value), CoordinateText::Number) << '"' << value << '"';
+        }
+        if (double number = 0; cxf::ParsePlainDecimal(value, number)) {
             ASSERT_EQ(ClassifyCoordinate(value), CoordinateText::Number) << '"' << value << '"';
         }
     }

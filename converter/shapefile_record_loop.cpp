@@ -122,11 +122,9 @@ ShapefileRecordLoop::Vertices ShapefileRecordLoop::ReadVertices(cxf::CxfReader& 
     std::string_view line;
     for (int i = 0; i < count; ++i) {
         if (!reader.ReadValue(line)) return Vertices::FileEnded;
-        check_.Coordinate(line);
-        double x = cxf::ParseFloating(line);
+        double x = check_.Number(line);
         if (!reader.ReadValue(line)) return Vertices::FileEnded;
-        check_.Coordinate(line);
-        double y = cxf::ParseFloating(line);
+        double y = check_.Number(line);
         finite = Place(x, y) && finite;
         buffers_.SetVertex(static_cast<std::size_t>(i), x, y);
     }

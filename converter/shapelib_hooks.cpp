@@ -107,15 +107,19 @@ int Remove(const char* name) {
 unsigned long FailedFiles() { return failedFiles; }
 
 // Flushed first, so that the file holds all that was written through the
-// stream; pread and pwrite leave the stream's place as it was.
+// stream; pread and pwrite leave the stream's place as it was. A flush makes
+// the C library forget where the stream stands, and every later ftell (one
+// a feature, in Seek) would ask the system: a seek to that place tells it.
 bool TailOf(SAFile file, SAOffset from, std::string& tail) {
     std::FILE* stream = Stream(file);
+    const long at = std::ftell(stream);
     struct stat status;
-    if (std::fflush(stream) != 0 || fstat(fileno(stream), &status) != 0) return false;
+    if (at < 0 || std::fflush(stream) != 0 || fstat(fileno(stream), &status) != 0) return false;
     const auto size = static_cast<SAOffset>(status.st_size);
     tail.resize(size > from ? size - from : 0);
     return pread(fileno(stream), tail.data(), tail.size(), static_cast<off_t>(from)) ==
-           static_cast<ssize_t>(tail.size());
+               static_cast<ssize_t>(tail.size()) &&
+           std::fseek(stream, at, SEEK_SET) == 0;
 }
 
 bool PutTailBack(SAFile file, SAOffset from, std::string_view tail) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cadastral/cxf_reader.h"
+#include "cadastral/values.h"
 #include "converter/coordinate_text.h"
 
 namespace quarvex {
@@ -25,7 +26,7 @@ enum class SheetFault {
 std::string_view FaultReason(SheetFault fault);
 
 // Checks each value once, where its record gives it, and keeps the sheet's
-// first fault.
+// first fault: one check a sheet.
 class SheetCheck {
 public:
     // Reads the sheet's records to the end of the file, each checked and
@@ -46,16 +47,28 @@ public:
         return Cut(reader) ? SheetFault::Truncated : SheetFault::None;
     }
 
-    // One vertex line, as the converter reads it.
+    // One vertex line, as the converter copies it.
     void Coordinate(std::string_view value)
     {
         if (!IsPlainDecimal(value))
             OtherCoordinate(value);
     }
 
+    // One vertex line, as the converter reads it: its number, checked in
+    // the same pass that reads nearly every one.
+    double Number(std::string_view value)
+    {
+        double number;
+        if (cxf::ParsePlainDecimal(value, number))
+            return number;
+        OtherCoordinate(value);
+        return cxf::ParseFloating(value);
+    }
+
 private:
     // The values that the record gives as they stand: texts copied into the
-    // outputs and the coordinates of its fixed lines.
+    // outputs and the coordinates of its fixed lines, also those that only a
+    // drawing uses, so that every conversion refuses the same sheets.
     void Record(cxf::Keyword keyword, const cxf::CxfReader& reader);
     // The reader's faults of the record just read first, then the values'.
     SheetFault Fault(const cxf::CxfReader& reader) const;
