@@ -22,30 +22,26 @@ void SheetCheck::Record(cxf::Keyword keyword, const cxf::CxfReader& reader)
 {
     switch (keyword) {
     case cxf::Keyword::Bordo: {
-        const cxf::CxfBordo& bordo = reader.Bordo();
-        Text(bordo.code);
-        for (const std::string_view value : {bordo.textX, bordo.textY, bordo.centroidX, bordo.centroidY})
-            Coordinate(value);
+        const cxf::CxfBordo& b = reader.Bordo();
+        Values(b.code, {b.textX, b.textY, b.centroidX, b.centroidY});
         break;
     }
-    case cxf::Keyword::Testo:
-        Text(reader.Testo().text);
-        Coordinate(reader.Testo().x);
-        Coordinate(reader.Testo().y);
-        break;
-    case cxf::Keyword::Simbolo:
-        Coordinate(reader.Simbolo().x);
-        Coordinate(reader.Simbolo().y);
-        break;
+    case cxf::Keyword::Testo: Values(reader.Testo().text, {reader.Testo().x, reader.Testo().y}); break;
+    case cxf::Keyword::Simbolo: Values({}, {reader.Simbolo().x, reader.Simbolo().y}); break;
     case cxf::Keyword::Fiduciale: {
-        const cxf::CxfFiduciale& fiduciale = reader.Fiduciale();
-        Text(fiduciale.number);
-        for (const std::string_view value : {fiduciale.x, fiduciale.y, fiduciale.labelX, fiduciale.labelY})
-            Coordinate(value);
+        const cxf::CxfFiduciale& f = reader.Fiduciale();
+        Values(f.number, {f.x, f.y, f.labelX, f.labelY});
         break;
     }
     default: break;
     }
+}
+
+void SheetCheck::Values(std::string_view text, std::initializer_list<std::string_view> coordinates)
+{
+    Text(text);
+    for (const std::string_view coordinate : coordinates)
+        Coordinate(coordinate);
 }
 
 SheetFault SheetCheck::Fault(const cxf::CxfReader& reader) const

@@ -2,6 +2,7 @@
 // same sheets, for the same reasons, through this one check.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "cadastral/cxf_reader.h"
@@ -75,6 +76,8 @@ private:
     // Reads on to the end of the file: whether it ends inside a record or
     // without the EOF line.
     static bool Cut(cxf::CxfReader& reader);
+    // A text of the record and the coordinates beside it.
+    void Values(std::string_view text, std::initializer_list<std::string_view> coordinates);
     void Text(std::string_view value);
     void OtherCoordinate(std::string_view value);
     void Note(SheetFault fault);
