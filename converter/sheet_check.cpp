@@ -1,7 +1,5 @@
 #include "converter/sheet_check.h"
 
-#include <cstring>
-
 namespace quarvex {
 
 std::string_view FaultReason(SheetFault fault)
@@ -72,9 +70,9 @@ void SheetCheck::Note(SheetFault fault)
 // readers, shapelib among them.
 void SheetCheck::Text(std::string_view value)
 {
-    if (std::memchr(value.data(), '\r', value.size()))
+    if (value.find('\r') != std::string_view::npos)
         Note(SheetFault::LineEnd);
-    else if (std::memchr(value.data(), '\0', value.size()))
+    else if (value.find('\0') != std::string_view::npos)
         Note(SheetFault::Nul);
 }
 
