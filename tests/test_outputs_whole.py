@@ -15,7 +15,6 @@ from pathlib import Path
 
 import pytest
 
-from dxf_clients import ezdxf_clean
 from parcelio_run import SOURCE, file_size_limit, finished, make_prefix, product_dir, run_program, start_program
 
 DONE = "\\nEsportazione files avvenuta !!!"
