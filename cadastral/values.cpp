@@ -198,4 +198,12 @@ double ParseFloating(std::string_view text)
     return ParseDecimal(text.substr(0, i));
 }
 
+bool ParsePlainDecimal(std::string_view text, double& value)
+{
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    return ExactDecimal(text.substr(start), value);
+}
+
 }  // namespace cxf

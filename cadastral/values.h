@@ -28,4 +28,9 @@ double ParseDecimal(std::string_view text);
 // take hexadecimal, "inf" and "nan".
 double ParseFloating(std::string_view text);
 
+// Blanks and tabs, then a decimal number that is exact in a double and
+// nothing after it: the form of nearly every coordinate line, read in one
+// pass as ParseFloating reads it. False for any other text, value untouched.
+bool ParsePlainDecimal(std::string_view text, double& value);
+
 }  // namespace cxf

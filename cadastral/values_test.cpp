@@ -73,6 +73,9 @@ void ExpectAsStrtod(const std::string& text)
     const auto expected = std::bit_cast<std::uint64_t>(strtod_l(text.c_str(), nullptr, cLocale));
     EXPECT_EQ(std::bit_cast<std::uint64_t>(ParseDecimal(text)), expected) << text;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(ParseFloating(text)), expected) << text;
+    if (double plain = 0; ParsePlainDecimal(text, plain)) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(plain), expected) << text;
+    }
 }
 
 TEST(ValuesTest, ParseDecimalRoundsAsStrtod)
@@ -85,6 +88,21 @@ TEST(ValuesTest, ParseDecimalRoundsAsStrtod)
           "0.1", "0.3", "2.2250738585072014e-308", "4.9e-324", "1.7976931348623157e308", "1e309", "-1e400",
           "9007199254740993", "0.30000000000000004", "1524678.1234567890123", "43.12345678901234567890e-3"})
         ExpectAsStrtod(text);
+}
+
+// The one-pass form: blanks and tabs, then the number and nothing else.
+TEST(ValuesTest, ParsePlainDecimalTakesOnlyAWholePlainNumber)
+{
+    for (const char* text : {"  20352.780", "\t-7", "+.5", "12e3", "0"}) {
+        double value = 0;
+        EXPECT_TRUE(ParsePlainDecimal(text, value)) << text;
+        EXPECT_EQ(value, ParseFloating(text)) << text;
+    }
+    for (const char* text : {"", " ", "12.5 ", "\r12", "\v12", "12.5m", "1e999", "inf", "0x10", "1234567890123456"}) {
+        double value = 42;
+        EXPECT_FALSE(ParsePlainDecimal(text, value)) << text;
+        EXPECT_EQ(value, 42) << text;
+    }
 }
 
 // Coordinates as maps write them, at every magnitude around the exact range.

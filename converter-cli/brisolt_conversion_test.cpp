@@ -66,7 +66,10 @@ protected:
         MakeFile("terrano/dati/falsa_origine.dat", kFalseOrigin);
     }
 
-    void Map(const std::string& name, const std::string& text) const { MakeFile("Parcelio/FromConvert/" + name, text); }
+    // A map, whole to its EOF line.
+    void Map(const std::string& name, const std::string& text) const {
+        MakeFile("Parcelio/FromConvert/" + name, text + Cxf({"EOF"}));
+    }
 
     ListedUi Run(std::vector<std::string> files) {
         ListedUi ui(std::move(files));

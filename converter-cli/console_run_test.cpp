@@ -21,10 +21,11 @@ struct Outcome {
     std::string out, errors;
 };
 
+// A sheet of one parcel, whole to its EOF line.
 std::string Sheet(std::string_view code, std::string_view parcel) {
     std::string text = "MAPPA\r\n" + std::string(code) + "\r\n1000\r\nBORDO\r\n" + std::string(parcel) +
                        "\r\n10\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n3\r\n";
-    for (const char* value : {"1", "2", "3", "4", "5", "6"}) text += std::string(value) + "\r\n";
+    for (const char* value : {"1", "2", "3", "4", "5", "6", "EOF"}) text += std::string(value) + "\r\n";
     return text;
 }
 
@@ -124,6 +125,13 @@ TEST_F(ConsoleRunTest, WhatCannotBeReadOrWrittenIsToldOnOneLineWithAFailureCode)
              fs::create_symlink(t.OnC("nowhere.cxf"), t.OnC("Parcelio/FromConvert/B.cxf"));
          },
          "Esportazione files non riuscita per: B.cxf (file CXF non leggibile) !!!\n", {"1"}},
+        {"a damaged sheet",
+         [](ConsoleRunTest& t) {
+             t.Map("A.cxf", Sheet("A123_0012A0", "1"));
+             const std::string cut = Sheet("A123_0013A0", "2");
+             t.Map("B.cxf", cut.substr(0, cut.rfind("EOF")));
+         },
+         "Esportazione files non riuscita per: B.cxf (file CXF troncato) !!!\n", {"1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "converter/dxf_conversion.h"
 
+#include <utility>
 #include <vector>
 
 #include "converter/batch_messages.h"
@@ -44,21 +45,6 @@ std::string CannotCreate(win::Replacement::Refusal refusal)
     }
 }
 
-// Why a sheet with this fault was not converted, as the closing message names it.
-std::string Reason(DxfFault fault)
-{
-    switch (fault) {
-    case DxfFault::Truncated: return "file CXF troncato";
-    case DxfFault::LongLine: return "riga più lunga di 98 caratteri";
-    case DxfFault::LineEnd: return "ritorno a capo dentro un valore";
-    case DxfFault::Nul: return "carattere NUL dentro un valore";
-    case DxfFault::NotANumber: return "coordinata non numerica";
-    case DxfFault::OutOfRange: return "coordinata non rappresentabile";
-    case DxfFault::None: break;
-    }
-    return {};
-}
-
 }  // namespace
 
 DxfFlags ReadDxfFlags()
@@ -93,13 +79,16 @@ std::optional<std::string> ConvertToDxf(std::string_view inputName, DxfFlags fla
     DxfEntityWriter writer(out);
     writer.BeginSection();
     cxf::CxfReader reader(in, {});
-    const DxfFault fault = DxfSheetConverter(reader, writer, flags, state).ConvertRecords();
+    DxfRunState sheetState = state;
+    const SheetFault fault = DxfSheetConverter(reader, writer, flags, sheetState).ConvertRecords();
     writer.EndSection();
     const bool read = in.Close();
-    if (!read || fault != DxfFault::None) {
+    if (!read || fault != SheetFault::None) {
         out.Abandon();
-        return read ? Reason(fault) : "errore di lettura del file CXF";
+        return read ? std::string(FaultReason(fault)) : "errore di lettura del file CXF";
     }
+    // Only a sheet read whole hands its values on.
+    state = std::move(sheetState);
     if (!out.Close())
         return "errore di scrittura del file DXF";
     return std::nullopt;

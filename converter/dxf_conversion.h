@@ -18,9 +18,9 @@ DxfFlags ReadDxfFlags();
 std::string DxfOutputName(std::string_view inputName);
 
 // Converts one listed file into the output folder; the reason when it could
-// not (a sheet that cannot be read or written whole, or whose values the
-// drawing cannot hold), with no partial drawing left behind and an earlier
-// drawing of that name left as it was.
+// not (a sheet that cannot be read or written whole, or a damaged one), with
+// no partial drawing left behind and an earlier drawing of that name left as
+// it was. Only a sheet read whole and undamaged changes the run state.
 std::optional<std::string> ConvertToDxf(std::string_view inputName, DxfFlags flags, DxfRunState& state);
 
 // The whole run: flags, every listed file in turn, the closing message, which

@@ -121,7 +121,8 @@ TEST_F(DxfConversionTest, FailedFilesAreSkippedAndNamed)
 // reader could load: the sheet is named and leaves no drawing.
 TEST_F(DxfConversionTest, CarriageReturnInsideAValueLeavesNoDrawing)
 {
-    MakeFile("Parcelio/FromConvert/A.cxf", "MAPPA\r\nA123_0015A0\r\n2000\r\nTESTO\r\nab\rcd\r\n18\r\n0\r\n1\r\n2\r\n");
+    MakeFile("Parcelio/FromConvert/A.cxf",
+             "MAPPA\r\nA123_0015A0\r\n2000\r\nTESTO\r\nab\rcd\r\n18\r\n0\r\n1\r\n2\r\nEOF\r\n");
     MakeFile("Parcelio/FromConvert/B.cxf", kSheet);
     FakeFileListUi ui({"A.cxf", "B.cxf"});
     RunDxfConversion(ui);
@@ -138,7 +139,7 @@ TEST_F(DxfConversionTest, DamagedSheetsAreNamedAndLeaveTheEarlierDrawing)
 {
     const std::string header = "MAPPA\r\nA123_0015A0\r\n2000\r\n";
     const auto testo = [&](const std::string& text, const std::string& x) {
-        return header + "TESTO\r\n" + text + "\r\n18\r\n0\r\n" + x + "\r\n2\r\n";
+        return header + "TESTO\r\n" + text + "\r\n18\r\n0\r\n" + x + "\r\n2\r\nEOF\r\n";
     };
     const struct {
         const char* what;
@@ -154,6 +155,10 @@ TEST_F(DxfConversionTest, DamagedSheetsAreNamedAndLeaveTheEarlierDrawing)
         {"a NUL in a coordinate", testo("x", std::string("1\0", 2)), "carattere NUL dentro un valore"},
         {"a long text shifting its record", testo(std::string(150, 'T'), "1"), "riga più lunga di 98 caratteri"},
         {"a long number", testo("x", std::string(120, '1')), "riga più lunga di 98 caratteri"},
+        {"without its EOF line", header + "TESTO\r\nx\r\n18\r\n0\r\n1\r\n2\r\n", "file CXF troncato"},
+        {"cut after a value that is no number", header + "TESTO\r\nx\r\n18\r\n0\r\nabc\r\n2\r\n",
+         "file CXF troncato"},
+        {"cut inside its last coordinate", header + "TESTO\r\nx\r\n18\r\n0\r\n1\r\n2.5", "file CXF troncato"},
     };
     MakeFile("Parcelio/FromConvert/A.cxf", kSheet);
     FakeFileListUi good({"A.cxf"});
@@ -171,6 +176,30 @@ TEST_F(DxfConversionTest, DamagedSheetsAreNamedAndLeaveTheEarlierDrawing)
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(OnC("Parcelio/ToConvert"))) ++files;
         EXPECT_EQ(files, 1u);
     }
+}
+
+// A refused sheet hands nothing on: a sheet without header after it takes
+// the sheet number, scale and border class of the last good sheet, and is
+// drawn as if the refused one were not there.
+TEST_F(DxfConversionTest, ASheetAfterARefusedOneIsDrawnAsWithoutIt)
+{
+    const auto bordo = [](const std::string& code) {
+        return "BORDO\r\n" + code + "\r\n18\r\n0\r\n1\r\n2\r\n3\r\n4\r\n0\r\n0\r\n";
+    };
+    MakeFile("Parcelio/FromConvert/A.cxf", "MAPPA\r\nA123_0015A0\r\n2000\r\n" + bordo("STRADA1") + "EOF\r\n");
+    MakeFile("Parcelio/FromConvert/B.cxf", "MAPPA\r\nB456_0002B1\r\n1000\r\n" + bordo("ACQUA2") +
+                                               "TESTO\r\nx\r\n18\r\n0\r\nabc\r\n2\r\nEOF\r\n");
+    MakeFile("Parcelio/FromConvert/C.cxf", bordo("") + "TESTO\r\nc\r\n18\r\n0\r\n1\r\n2\r\nEOF\r\n");
+    FakeFileListUi alone({"A.cxf", "C.cxf"});
+    RunDxfConversion(alone);
+    const std::string expected = Output("C.dxf");
+    EXPECT_NE(expected.find("G_STRADE"), std::string::npos);
+
+    FakeFileListUi ui({"A.cxf", "B.cxf", "C.cxf"});
+    RunDxfConversion(ui);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"\nEsportazione files non riuscita per:"
+                                                    "\nB.cxf (coordinata non numerica) !!!"});
+    EXPECT_EQ(Output("C.dxf"), expected);
 }
 
 TEST_F(DxfConversionTest, MissingTemplateLeavesNoDrawing)

@@ -1,7 +1,5 @@
 #include "converter/dxf_sheet.h"
 
-#include <cstring>
-
 #include "cadastral/sheet_code.h"
 #include "cadastral/values.h"
 #include "converter/dxf_number_forms.h"
@@ -34,56 +32,9 @@ DxfSheetConverter::DxfSheetConverter(cxf::CxfReader& reader, DxfEntityWriter& ou
 {
 }
 
-DxfFault DxfSheetConverter::ConvertRecords()
+SheetFault DxfSheetConverter::ConvertRecords()
 {
-    for (cxf::Keyword keyword = reader_.Next(); keyword != cxf::Keyword::End; keyword = reader_.Next()) {
-        if (!reader_.Truncated())
-            Convert(keyword);
-        if (const DxfFault fault = Fault(); fault != DxfFault::None)
-            return fault;
-    }
-    return DxfFault::None;
-}
-
-// The reader's faults of the record just read, then its values'.
-DxfFault DxfSheetConverter::Fault() const
-{
-    if (reader_.Truncated())
-        return DxfFault::Truncated;
-    if (reader_.LongLine())
-        return DxfFault::LongLine;
-    return fault_;
-}
-
-void DxfSheetConverter::Note(DxfFault fault)
-{
-    if (fault_ == DxfFault::None)
-        fault_ = fault;
-}
-
-// Values go into the drawing as they stand, each checked once where the
-// record gives it: a CR would split its line, and a NUL ends a text for
-// many readers.
-void DxfSheetConverter::CheckText(std::string_view value)
-{
-    if (std::memchr(value.data(), '\r', value.size()))
-        Note(DxfFault::LineEnd);
-    else if (std::memchr(value.data(), '\0', value.size()))
-        Note(DxfFault::Nul);
-}
-
-// A coordinate must read as a number as well.
-void DxfSheetConverter::CheckCoordinate(std::string_view value)
-{
-    if (IsPlainDecimal(value))
-        return;
-    switch (ClassifyCoordinate(value)) {
-    case CoordinateText::Number: return;
-    case CoordinateText::OutOfRange: Note(DxfFault::OutOfRange); return;
-    case CoordinateText::NotANumber: break;
-    }
-    CheckText(value);
-    Note(DxfFault::NotANumber);
+    return check_.Records(reader_, [this](cxf::Keyword keyword) { Convert(keyword); });
 }
 
 void DxfSheetConverter::Convert(cxf::Keyword keyword)
@@ -110,9 +61,6 @@ void DxfSheetConverter::Header()
 void DxfSheetConverter::Bordo()
 {
     const cxf::CxfBordo& bordo = reader_.Bordo();
-    CheckText(bordo.code);
-    for (const std::string_view value : {bordo.textX, bordo.textY, bordo.centroidX, bordo.centroidY})
-        CheckCoordinate(value);
     if (!bordo.code.empty())
         state_.borderClass = cxf::ClassifyBorder(bordo.code, state_.sheetCode);
     const cxf::BorderCategory& category = cxf::CategoryOf(state_.borderClass);
@@ -161,9 +109,6 @@ void DxfSheetConverter::AreaLabel(const cxf::CxfBordo& bordo, const cxf::BorderC
 void DxfSheetConverter::Testo()
 {
     const cxf::CxfTesto& testo = reader_.Testo();
-    CheckText(testo.text);
-    CheckCoordinate(testo.x);
-    CheckCoordinate(testo.y);
     const std::string angle = AngleForm(testo.angle, testo.backslash ? ZeroAngle::TwoDecimals : ZeroAngle::OneDecimal);
     const std::string height = HeightForm(testo.height, state_.scale);
     out_.Text(testo.backslash ? "T_CONFINE" : "T_SIMBOLI", {testo.x, testo.y, height, angle}, testo.text);
@@ -172,8 +117,6 @@ void DxfSheetConverter::Testo()
 void DxfSheetConverter::Simbolo()
 {
     const cxf::CxfSimbolo& simbolo = reader_.Simbolo();
-    CheckCoordinate(simbolo.x);
-    CheckCoordinate(simbolo.y);
     const std::string block = SymbolCodeForm(simbolo.code);
     const bool parameter = !simbolo.backslash && (block == "1" || block == "3");
     out_.Symbol(parameter ? "G_PARAMETRI" : "G_SIMBOLI", block, simbolo.x, simbolo.y, SymbolScaleForm(state_.scale),
@@ -183,9 +126,6 @@ void DxfSheetConverter::Simbolo()
 void DxfSheetConverter::Fiduciale()
 {
     const cxf::CxfFiduciale& fiduciale = reader_.Fiduciale();
-    CheckText(fiduciale.number);
-    for (const std::string_view value : {fiduciale.x, fiduciale.y, fiduciale.labelX, fiduciale.labelY})
-        CheckCoordinate(value);
     out_.Symbol("FIDUCIALI", SymbolCodeForm(fiduciale.code), fiduciale.x, fiduciale.y,
                 SymbolScaleForm(state_.scale), "0.0");
     const std::string height = FiducialHeightForm(state_.scale);
@@ -205,8 +145,8 @@ bool DxfSheetConverter::Polyline(PolylineStyle style, std::int64_t vertexCount)
 {
     out_.PolylineStart(style);
     const bool complete = reader_.ReadVertices(vertexCount, [&](std::string_view x, std::string_view y) {
-        CheckCoordinate(x);
-        CheckCoordinate(y);
+        check_.Coordinate(x);
+        check_.Coordinate(y);
         out_.Vertex(style, x, y);
     });
     out_.SequenceEnd(style);

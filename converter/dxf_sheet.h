@@ -7,20 +7,9 @@
 #include "cadastral/category_table.h"
 #include "cadastral/cxf_reader.h"
 #include "converter/dxf_entities.h"
+#include "converter/sheet_check.h"
 
 namespace quarvex {
-
-// What keeps a sheet from becoming a drawing: the reader's faults, and
-// values that the drawing cannot hold as they stand.
-enum class DxfFault {
-    None,
-    Truncated,        // the file ended inside a record
-    LongLine,         // a line longer than a piece shifted a record
-    LineEnd,          // a CR inside a value would split its line
-    Nul,              // a NUL byte inside a value
-    NotANumber,       // a coordinate that is no number
-    OutOfRange,       // a coordinate beyond what a double holds
-};
 
 // How an area's code is labelled; both, one or neither.
 struct DxfFlags {
@@ -46,17 +35,14 @@ public:
     DxfSheetConverter(cxf::CxfReader& reader, DxfEntityWriter& out, DxfFlags flags, DxfRunState& state);
 
     // Every record to the end of the file, or to the first fault of the
-    // sheet, which it returns (None for a sheet converted whole). A record
+    // sheet, which it returns (None for a sheet converted whole, to its EOF
+    // line). A record
     // cut short by the end of the file writes nothing beyond the polyline it
     // was in, which is closed.
-    DxfFault ConvertRecords();
+    SheetFault ConvertRecords();
 
 private:
     void Convert(cxf::Keyword keyword);
-    DxfFault Fault() const;
-    void CheckText(std::string_view value);
-    void CheckCoordinate(std::string_view value);
-    void Note(DxfFault fault);
     void Header();
     void Bordo();
     bool Rings(const cxf::CxfBordo& bordo, PolylineStyle ring);
@@ -71,7 +57,7 @@ private:
     DxfEntityWriter& out_;
     DxfFlags flags_;
     DxfRunState& state_;
-    DxfFault fault_ = DxfFault::None;   // the first value the drawing cannot hold
+    SheetCheck check_;
 };
 
 }  // namespace quarvex

@@ -87,7 +87,11 @@ protected:
 
     void Terrano(const std::string& bytes) const { MakeFile("terrano/dati/terrano.dat", bytes); }
     void FalseOrigin(const std::string& bytes) const { MakeFile("terrano/dati/falsa_origine.dat", bytes); }
-    void Map(const std::string& name, const std::string& text) const { MakeFile("Parcelio/FromConvert/" + name, text); }
+    // A map, whole to its EOF line.
+    void Map(const std::string& name, const std::string& text) const
+    {
+        MakeFile("Parcelio/FromConvert/" + name, text + Lines({"EOF"}));
+    }
 
     // Every question answered OK: one set for the run.
     testing::FakeFileListUi Run(ShapefileConversion&& conversion, std::vector<std::string> files) const

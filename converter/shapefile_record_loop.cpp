@@ -22,48 +22,45 @@ constexpr const char* kZero = "0.00";
 
 MapOutcome ShapefileRecordLoop::Convert(win::TextFile& map) {
     outcome_ = {};
+    check_ = {};
+    const SheetValues before = sheet_;
     cxf::CxfReader reader(map, conversion_.Rules());
-    for (cxf::Keyword keyword = reader.Next(); keyword != cxf::Keyword::End; keyword = reader.Next()) {
-        // A record cut short by the end of the file is not written at all.
-        if (reader.Truncated() || !Record(keyword, reader)) {
-            outcome_.truncated = true;
-            break;
-        }
-    }
+    outcome_.fault = check_.Records(reader, [&](cxf::Keyword keyword) { Record(keyword, reader); });
+    if (outcome_.fault != SheetFault::None) sheet_ = before;
     return outcome_;
 }
 
-// False when the file ended inside the record's vertices.
-bool ShapefileRecordLoop::Record(cxf::Keyword keyword, cxf::CxfReader& reader) {
+void ShapefileRecordLoop::Record(cxf::Keyword keyword, cxf::CxfReader& reader) {
     switch (keyword) {
     case cxf::Keyword::Mappa:
     case cxf::Keyword::QuadroUnione:
         Header(keyword, reader.Header());
-        return true;
+        break;
     case cxf::Keyword::Bordo:
-        return Border(reader);
+        Border(reader);
+        break;
     case cxf::Keyword::Testo: {
         const cxf::CxfTesto& testo = reader.Testo();
         Point(testo.x, testo.y,
               {Layer::Testi, cxf::Trimmed(testo.text), cxf::Trimmed(testo.height), cxf::Trimmed(testo.angle)});
-        return true;
+        break;
     }
     case cxf::Keyword::Simbolo: {
         const cxf::CxfSimbolo& simbolo = reader.Simbolo();
         Point(simbolo.x, simbolo.y, {Layer::Simboli, cxf::Trimmed(simbolo.code), kZero, cxf::Trimmed(simbolo.angle)});
-        return true;
+        break;
     }
     case cxf::Keyword::Fiduciale: {
         const cxf::CxfFiduciale& fiduciale = reader.Fiduciale();
         Point(fiduciale.x, fiduciale.y, {Layer::Fiduciali, cxf::Trimmed(fiduciale.code), kZero, kZero});
-        return true;
+        break;
     }
     case cxf::Keyword::Linea:
-        return Line(reader);
+        Line(reader);
+        break;
     case cxf::Keyword::End:
         break;
     }
-    return true;
 }
 
 void ShapefileRecordLoop::Header(cxf::Keyword keyword, const cxf::CxfHeader& header) {
@@ -76,18 +73,16 @@ void ShapefileRecordLoop::Header(cxf::Keyword keyword, const cxf::CxfHeader& hea
     conversion_.OnHeader(keyword, header, sheet_);
 }
 
-bool ShapefileRecordLoop::Border(cxf::CxfReader& reader) {
+void ShapefileRecordLoop::Border(cxf::CxfReader& reader) {
     const cxf::CxfBordo& bordo = reader.Bordo();
     SettleClass(bordo.code);
     conversion_.OnBorder(bordo.code, sheet_);
     const int total = VertexCount(bordo.vertexTotal);
-    const Vertices read = ReadVertices(reader, total);
-    if (read != Vertices::Read) return read == Vertices::NotFinite;   // left out; the map goes on
+    if (ReadVertices(reader, total) != Vertices::Read) return;   // left out
     const int parts = buffers_.SetAreaParts(total, bordo.islandSizes);
     const Layer layer = LayerNamed(cxf::CategoryOf(*sheet_.borderClass).shpLayer);
     const FeatureValues values{layer, bordo.code, cxf::Trimmed(bordo.height), cxf::Trimmed(bordo.angle)};
     Check(set_.WritePolygon(layer, total, parts, conversion_.RowOf(sheet_, values)));
-    return true;
 }
 
 // An empty code keeps the class of the border before it; the first border of
@@ -101,15 +96,13 @@ void ShapefileRecordLoop::SettleClass(const std::string& code) {
     }
 }
 
-bool ShapefileRecordLoop::Line(cxf::CxfReader& reader) {
+void ShapefileRecordLoop::Line(cxf::CxfReader& reader) {
     const cxf::CxfLinea& linea = reader.Linea();
     const int count = VertexCount(linea.vertexCount);
-    const Vertices read = ReadVertices(reader, count);
-    if (read != Vertices::Read) return read == Vertices::NotFinite;   // left out; the map goes on
+    if (ReadVertices(reader, count) != Vertices::Read) return;   // left out
     const cxf::LineaStyle& style = cxf::LineaStyleOf(cxf::ParseInteger(linea.code));
     const FeatureValues values{Layer::LineeVarie, style.linetype, style.layer, cxf::Trimmed(linea.code)};
     Check(set_.WriteArc(count, conversion_.RowOf(sheet_, values)));
-    return true;
 }
 
 void ShapefileRecordLoop::Point(const std::string& x, const std::string& y, FeatureValues values) {
@@ -120,28 +113,28 @@ void ShapefileRecordLoop::Point(const std::string& x, const std::string& y, Feat
     Check(set_.WritePoint(values.layer, conversion_.RowOf(sheet_, values)));
 }
 
-// Each an X line and a Y line, through the coordinate step. All are read,
-// so that the next record is read in step, also when one is not finite.
-// Each line is parsed where it stands in the reader's block, without a copy.
+// Each an X line and a Y line, checked, then through the coordinate step.
+// All are read, so that the next record is read in step, also when one is
+// not finite. Each line is parsed where it stands in the reader's block,
+// without a copy.
 ShapefileRecordLoop::Vertices ShapefileRecordLoop::ReadVertices(cxf::CxfReader& reader, int count) {
     bool finite = true;
     std::string_view line;
     for (int i = 0; i < count; ++i) {
         if (!reader.ReadValue(line)) return Vertices::FileEnded;
-        double x = cxf::ParseFloating(line);
+        double x = check_.Number(line);
         if (!reader.ReadValue(line)) return Vertices::FileEnded;
-        double y = cxf::ParseFloating(line);
+        double y = check_.Number(line);
         finite = Place(x, y) && finite;
         buffers_.SetVertex(static_cast<std::size_t>(i), x, y);
     }
     return finite ? Vertices::Read : Vertices::NotFinite;
 }
 
-// One pair read as decimal numbers (text such as "nan" or "inf" is none, and
-// reads 0) is taken through the coordinate step. False, and the feature
-// noted as not written, when the step or a number out of range ("1e999")
-// gives no finite point: shapelib would store it, and readers take it for
-// an empty or damaged shape.
+// One pair read as decimal numbers is taken through the coordinate step.
+// False, and the feature noted as not written, when the step gives no finite
+// point: shapelib would store it, and readers take it for an empty or
+// damaged shape.
 bool ShapefileRecordLoop::Place(double& x, double& y) {
     conversion_.Coordinate(x, y);
     if (std::isfinite(x) && std::isfinite(y)) return true;

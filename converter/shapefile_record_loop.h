@@ -8,12 +8,13 @@
 #include "converter/feature_buffers.h"
 #include "converter/shapefile_conversion.h"
 #include "converter/shapefile_set.h"
+#include "converter/sheet_check.h"
 #include "platform/win/text_file.h"
 
 namespace quarvex {
 
 struct MapOutcome {
-    bool truncated = false;     // the file ended inside a record, which was not written
+    SheetFault fault = SheetFault::None;   // the map is damaged: none of it may stay in the set
     bool writeFailed = false;   // a feature could not be written
     bool notFinite = false;     // a feature with a point that is no finite number was not written
 };
@@ -24,14 +25,18 @@ public:
                         SheetValues& sheet)
         : conversion_(conversion), set_(set), buffers_(buffers), sheet_(sheet) {}
 
+    // Every record of the map into the set, to the end of the file or to the
+    // map's first fault. A damaged map leaves the sheet values as they were,
+    // so that the next map takes nothing from it; what it wrote into the set
+    // is the caller's to take back.
     MapOutcome Convert(win::TextFile& map);
 
 private:
-    bool Record(cxf::Keyword keyword, cxf::CxfReader& reader);
+    void Record(cxf::Keyword keyword, cxf::CxfReader& reader);
     void Header(cxf::Keyword keyword, const cxf::CxfHeader& header);
-    bool Border(cxf::CxfReader& reader);
+    void Border(cxf::CxfReader& reader);
     void SettleClass(const std::string& code);
-    bool Line(cxf::CxfReader& reader);
+    void Line(cxf::CxfReader& reader);
     void Point(const std::string& x, const std::string& y, FeatureValues values);
     enum class Vertices { Read, NotFinite, FileEnded };
     Vertices ReadVertices(cxf::CxfReader& reader, int count);
@@ -42,6 +47,7 @@ private:
     ShapefileSet& set_;
     FeatureBuffers& buffers_;
     SheetValues& sheet_;
+    SheetCheck check_;
     MapOutcome outcome_;
 };
 

@@ -36,9 +36,9 @@ std::string WithLibraryMessages(std::string problem) {
 }
 
 std::string Problem(const MapOutcome& outcome) {
+    if (outcome.fault != SheetFault::None) return std::string(FaultReason(outcome.fault));
     if (outcome.writeFailed) return kWriteError;
     if (outcome.notFinite) return "coordinate non rappresentabili, elementi non scritti";
-    if (outcome.truncated) return "file CXF troncato, ultimo record non scritto";
     return {};
 }
 
@@ -67,19 +67,27 @@ void ShapefileRun::Run() {
         result = ConvertMap(fileName);
         result.problem = WithLibraryMessages(result.problem);
     }
-    // The single set makes its last writes as it closes, and is put in place
-    // whole or not at all: every map in it shares its fate.
-    if (!set_.Close()) {
-        const std::string problem = WithLibraryMessages(kWriteError);
-        for (MapResult& result : results)
-            if (result.inSingleSet) result.problem = problem;
-    }
+    CloseSingleSet(results);
     std::vector<std::string> failures;
     for (int i = 0; i < count; ++i) {
         const std::string& problem = results[static_cast<std::size_t>(i)].problem;
         if (!problem.empty()) failures.push_back(ui_.FileName(i) + " (" + problem + ")");
     }
     ui_.Ask(ClosingMessage(failures), Buttons::Ok);
+}
+
+// The single set makes its last writes as it closes, and is put in place
+// whole or not at all: every map in it shares its fate. When every map was
+// damaged it is not put in place at all, as a run without them makes none.
+void ShapefileRun::CloseSingleSet(std::vector<MapResult>& results) {
+    if (std::all_of(results.begin(), results.end(), [](const MapResult& result) { return result.damaged; })) {
+        set_.Discard();
+        return;
+    }
+    if (set_.Close()) return;
+    const std::string problem = WithLibraryMessages(kWriteError);
+    for (MapResult& result : results)
+        if (result.inSingleSet) result.problem = problem;
 }
 
 // Once a run; in the single-set layout the set is made at once.
@@ -96,10 +104,13 @@ std::string ShapefileRun::AskLayout() {
 ShapefileRun::MapResult ShapefileRun::ConvertMap(const std::string& fileName) {
     win::TextFile map;
     if (!map.Open(std::string(kInputFolder) + fileName, win::TextFile::Mode::Read)) return {"file CXF non leggibile"};
-    if (!singleSet_) return {ConvertIntoOwnSet(map, fileName)};
+    if (!singleSet_) return ConvertIntoOwnSet(map, fileName);
     conversion_.BeginMap();
+    set_.Mark();
     const MapOutcome outcome = loop_.Convert(map);
-    return {Problem(outcome), true};
+    if (outcome.fault == SheetFault::None) return {Problem(outcome), true};
+    set_.TakeBack();   // a damaged map leaves nothing in the set
+    return {Problem(outcome), false, true};
 }
 
 // The map's folder is named by its base name: one folder under the set's
@@ -114,24 +125,33 @@ std::string ShapefileRun::ClaimFolder(const std::string& fileName, const std::st
     return {};
 }
 
-// A folder made here for a set that could not be made or written is taken
-// away again, when nothing else is in it.
-std::string ShapefileRun::ConvertIntoOwnSet(win::TextFile& map, const std::string& fileName) {
+// A damaged map's set is not put in place. A folder made here for a set that
+// could not be made or written, or was not put in place, is taken away
+// again, when nothing else is in it.
+ShapefileRun::MapResult ShapefileRun::ConvertIntoOwnSet(win::TextFile& map, const std::string& fileName) {
     const std::string folderName(NameBase(fileName, ".cxf", ".CXF"));
-    if (std::string problem = ClaimFolder(fileName, folderName); !problem.empty()) return problem;
+    if (std::string problem = ClaimFolder(fileName, folderName); !problem.empty()) return {problem};
     const std::string folder = std::string(kShapeFolder) + "\\" + folderName;
     const bool made = win::CreateDirectory(folder);   // an existing folder is reused
     CreateFailure failure;
-    if (set_.Create(folder, conversion_.Schema(), failure)) {
+    MapResult result{kWriteError};
+    if (!set_.Create(folder, conversion_.Schema(), failure)) {
+        if (!failure.file.empty()) result.problem = CannotCreate(failure);
+    } else {
         conversion_.BeginMap();
         const MapOutcome outcome = loop_.Convert(map);
-        if (set_.Close()) return Problem(outcome);
+        if (outcome.fault != SheetFault::None) {
+            set_.Discard();
+            result = {Problem(outcome), false, true};
+        } else if (set_.Close()) {
+            return {Problem(outcome)};
+        }
     }
     if (made) {
         std::error_code ignored;
         std::filesystem::remove(win::ResolvePath(folder), ignored);
     }
-    return failure.file.empty() ? kWriteError : CannotCreate(failure);
+    return result;
 }
 
 }  // namespace quarvex

@@ -24,18 +24,20 @@ public:
     void Run();
 
 private:
-    // What became of one listed map: what went wrong, or nothing; and
-    // whether its features went into the single set.
+    // What became of one listed map: what went wrong, or nothing; whether
+    // its features went into the single set; whether it was damaged.
     struct MapResult {
         std::string problem;
         bool inSingleSet = false;
+        bool damaged = false;
     };
 
+    void CloseSingleSet(std::vector<MapResult>& results);
+    MapResult ConvertMap(const std::string& fileName);
+    MapResult ConvertIntoOwnSet(win::TextFile& map, const std::string& fileName);
     // Each says what went wrong, or nothing.
     std::string AskLayout();
-    MapResult ConvertMap(const std::string& fileName);
     std::string ClaimFolder(const std::string& fileName, const std::string& folderName);
-    std::string ConvertIntoOwnSet(win::TextFile& map, const std::string& fileName);
 
     ShapefileConversion& conversion_;
     BatchUi& ui_;

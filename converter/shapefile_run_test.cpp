@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <optional>
+#include <map>
 
 #include "converter/cadastral_shp_conversion.h"
 #include "converter/shapefile_readback_test.h"
@@ -73,7 +73,10 @@ protected:
         MakeFolder("Parcelio/ToConvert/Shape");
     }
 
-    void Map(const std::string& name, const std::string& text) const { MakeFile("Parcelio/FromConvert/" + name, text); }
+    // A map, whole to its EOF line.
+    void Map(const std::string& name, const std::string& text) const {
+        MakeFile("Parcelio/FromConvert/" + name, text + Cxf({"EOF"}));
+    }
 
     ScriptedUi Run(std::vector<std::string> files, std::deque<Answer> replies) {
         ScriptedUi ui(std::move(files), std::move(replies));
@@ -258,35 +261,67 @@ TEST_F(ShapefileRunTest, IslandsAboveTheTotalGiveOneRingAndTheNextRecordIsReadIn
     EXPECT_EQ(Column("testi", 2), std::vector<std::string>{"after"});
 }
 
-// A coordinate is a decimal number, 0 when the line begins with none; a number
-// out of range has no point to give, and its feature is left out and told.
-TEST_F(ShapefileRunTest, CoordinatesAreDecimalNumbersAndNoShapeGetsAPointThatIsNotFinite) {
+// A damaged map is named with its fault and leaves nothing of itself: the
+// single set and the per-map folders come out byte for byte as from the
+// other maps alone (so the map without header after it takes the values and
+// the class of the map before the damaged one), and an earlier file in the
+// damaged map's own folder, or an earlier single set, stays as it was.
+TEST_F(ShapefileRunTest, DamagedMapsAreNamedAndLeaveEverySetAsTheOtherMapsAlone) {
+    Map("A.cxf", kHeaderA + Bordo("STRADA 1", 4) + Cxf({"TESTO", "a", "1", "0", "5", "6"}));
+    Map("E.cxf", Bordo("", 3, 50) + Cxf({"TESTO", "c", "1", "0", "7", "8"}));
+    // Values and a class that must not reach E.cxf, and features in the set.
+    const std::string b = Cxf({"MAPPA", "B456_0002B1", "2000"}) + Bordo("ACQUA 2", 3, 900) +
+                          Cxf({"SIMBOLO", "3", "0", "1e6", "-1e6"});
+    const auto testo = [](std::string_view text, std::string_view x) { return Cxf({"TESTO", text, "1", "0", x, "2"}); };
+    const auto line = [](std::string_view x) { return Cxf({"LINEA", "1", "2", "1", "2", x, "4"}); };
     const struct {
-        const char* line;
-        std::optional<double> x;   // nothing: the feature is left out
+        const char* what;
+        std::string map;
+        const char* reason;
+        bool whole = true;   // ended by its EOF line
     } cases[] = {
-        {" 12.5abc", 12.5}, {"nan", 0}, {"-inf", 0}, {"INFINITY", 0}, {"0x10", 0},
-        {"1e999", std::nullopt}, {"-1e999", std::nullopt},
+        {"a vertex X abc", b + line("abc"), "coordinata non numerica"},
+        {"a vertex X inf", b + line("inf"), "coordinata non numerica"},
+        {"a text point that is no number", b + testo("t", "12.5m"), "coordinata non numerica"},
+        {"a NUL in a vertex", b + line(std::string("2034\0.703", 9)), "carattere NUL dentro un valore"},
+        {"a vertex beyond a double", b + line("1e999"), "coordinata non rappresentabile"},
+        {"a 109-character vertex line", b + line(std::string(109, '1')), "riga più lunga di 98 caratteri"},
+        {"a 120-character text", b + testo(std::string(120, 'X'), "1"), "riga più lunga di 98 caratteri"},
+        {"a CR inside a text", b + testo("ab\rcd", "1"), "ritorno a capo dentro un valore"},
+        {"cut in a record", b + Cxf({"TESTO", "x", "18"}), "file CXF troncato", false},
+        {"cut inside its last vertex", b + Cxf({"LINEA", "1", "2", "1", "2", "3"}) + "4.1", "file CXF troncato", false},
+        {"without its EOF line", b + testo("t", "1"), "file CXF troncato", false},
     };
-    std::string map = kHeaderA;
-    std::vector<double> written;
+    const auto outputs = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(OnC("Parcelio/ToConvert/Shape")))
+            if (entry.is_regular_file()) files[entry.path().string()] = win::testing::Contents(entry.path().string());
+        return files;
+    };
+    const auto fresh = [&] {
+        std::filesystem::remove_all(OnC("Parcelio/ToConvert/Shape"));
+        MakeFile("Parcelio/ToConvert/Shape/B/foglio.shp", "earlier");
+    };
+    fresh();
+    Run({"A.cxf", "E.cxf"}, {Answer::Ok});
+    Run({"A.cxf", "E.cxf"}, {Answer::Cancel});
+    const auto alone = outputs();
     for (const auto& c : cases) {
-        map += Cxf({"TESTO", c.line, "1", "0", c.line, "5"});
-        if (c.x) written.push_back(*c.x);
+        SCOPED_TRACE(c.what);
+        fresh();
+        if (c.whole)
+            Map("B.cxf", c.map);
+        else
+            MakeFile("Parcelio/FromConvert/B.cxf", c.map);
+        for (const Answer layout : {Answer::Ok, Answer::Cancel}) {
+            EXPECT_EQ(Run({"A.cxf", "B.cxf", "E.cxf"}, {layout}).messages.back(),
+                      "\nEsportazione files non riuscita per:\nB.cxf (" + std::string(c.reason) + ") !!!");
+        }
+        EXPECT_EQ(outputs(), alone);
     }
-    // A border and a line with one such vertex: read whole, then left out.
-    map += Cxf({"BORDO", "1", "1", "0", "0", "0", "0", "0", "0", "2", "1", "1", "2", "1e999"}) +
-           Cxf({"LINEA", "1", "2", "1", "1", "-1e400", "2"}) + Bordo("2", 3);
-    Map("A.cxf", map);
-
-    const ScriptedUi ui = Run({"A.cxf"}, {Answer::Ok});
-    EXPECT_EQ(ui.messages.back(),
-              "\nEsportazione files non riuscita per:\nA.cxf (coordinate non rappresentabili, elementi non scritti) !!!");
-    std::vector<double> xs;
-    for (const auto& feature : Layer("testi").features) xs.push_back(feature.x.at(0));
-    EXPECT_EQ(xs, written);
-    EXPECT_EQ(Column("particelle", 2), std::vector<std::string>{"2"});
-    EXPECT_EQ(Layer("lineeVarie").rowCount, 0);
+    // A run of damaged maps alone leaves the earlier single set, as a run without them would.
+    Run({"B.cxf"}, {Answer::Ok});
+    EXPECT_EQ(outputs(), alone);
 }
 
 // A full disk, as a file size limit makes it: the set makes its last writes
@@ -322,11 +357,11 @@ TEST_F(ShapefileRunTest, FaultyMapsAreReportedAndTheBatchGoesOn) {
     const ScriptedUi ui = Run({"A.cxf", "B.cxf", "C.cxf", "D.cxf", "E.cxf"}, {Answer::Ok});
     EXPECT_EQ(ui.messages.back(),
               "\nEsportazione files non riuscita per:"
-              "\nA.cxf (file CXF troncato, ultimo record non scritto)"
-              "\nB.cxf (file CXF troncato, ultimo record non scritto)"
+              "\nA.cxf (file CXF troncato)"
+              "\nB.cxf (file CXF troncato)"
               "\nC.cxf (file CXF non leggibile)"
               "\nD.cxf (file CXF non leggibile) !!!");
-    EXPECT_EQ(Column("particelle", 2), (std::vector<std::string>{"1", "3", "4"}));
+    EXPECT_EQ(Column("particelle", 2), std::vector<std::string>{"4"});
     EXPECT_EQ(Layer("testi").rowCount, 0);
 }
 

@@ -117,6 +117,20 @@ bool ShapefileSet::Write(Layer layer, SHPObject* shape, Row row) {
     return true;
 }
 
+void ShapefileSet::Mark() {
+    for (std::size_t i = 0; i < kLayerCount; ++i) {
+        const Handles& handles = layers_[i];
+        if (!handles.shp || !handles.dbf || !marks_[i].Take(*handles.shp, *handles.dbf)) writeFailed_ = true;
+    }
+}
+
+void ShapefileSet::TakeBack() {
+    for (std::size_t i = 0; i < kLayerCount; ++i) {
+        const Handles& handles = layers_[i];
+        if (!handles.shp || !handles.dbf || !marks_[i].PutBack(*handles.shp, *handles.dbf)) writeFailed_ = true;
+    }
+}
+
 bool ShapefileSet::Close() {
     if (!CloseFiles() || writeFailed_) {
         staged_.Discard();

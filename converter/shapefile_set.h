@@ -9,6 +9,7 @@
 
 #include "converter/attribute_schema.h"
 #include "converter/feature_buffers.h"
+#include "converter/layer_checkpoint.h"
 #include "converter/shapefile_layers.h"
 #include "converter/shapelib_hooks.h"
 
@@ -57,6 +58,13 @@ public:
     bool WriteArc(int vertexCount, Row row);
     bool WritePoint(Layer layer, Row row);
 
+    // Notes where every layer stands, and takes the set back there: the
+    // features written between the two are then as if never written, and
+    // the set, once closed, is byte for byte what it would be without them.
+    // A set whose mark or take-back fails is not put in place.
+    void Mark();
+    void TakeBack();
+
     // Puts the set in place; false, and the earlier set left as it was, when
     // a feature could not be written or a file of the set met an error that
     // shapelib did not report (its last writes, made as it closes, among
@@ -80,6 +88,7 @@ private:
 
     const FeatureBuffers& buffers_;
     std::array<Handles, kLayerCount> layers_{};
+    std::array<LayerCheckpoint, kLayerCount> marks_;
     StagedFiles staged_;
     bool writeFailed_ = false;
     std::string cell_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -236,6 +237,47 @@ TEST_F(ShapefileSetTest, UntilASetClosesWholeTheEarlierSetStays) {
     ASSERT_TRUE(set_.Close());
     EXPECT_EQ(FilesIn("Out").size(), 27u);
     EXPECT_EQ(ReadBack(Out("lineeVarie")).features.at(0).row.at(0), "new");
+}
+
+// A set taken back to its mark is, once closed, byte for byte the set
+// written without what came between: a map's features taken back first,
+// between others, last, twice in a row, into layers that no kept map feeds,
+// with the bounds widened and the last table row still held in memory.
+TEST_F(ShapefileSetTest, TakenBackFeaturesLeaveTheSetAsIfNeverWritten) {
+    // Upper case: a map that stays; lower case: one taken back.
+    const auto write = [&](ShapefileSet& set, char map) {
+        const double far = map == 'y' ? 1e6 : 0;
+        for (int i = 0; i < 5; ++i) buffers_.SetVertex(i, map + i + far, -i - far);
+        const std::string label(1, map);
+        set.WritePolygon(Layer::Particelle, 5, 0, Texts({"A123", label}));
+        set.WritePoint(Layer::Testi, Texts({"A123", label, "testo"}));
+        if (std::islower(map)) {
+            set.WriteArc(3, Texts({label}));
+            set.WritePoint(Layer::Simboli, Texts({label}));
+        }
+    };
+    for (const std::string maps : {"xAB", "AxB", "ABy", "AxyB", "x", "xAyBx", "AB"}) {
+        SCOPED_TRACE(maps);
+        std::filesystem::remove_all(OnC("Out"));
+        std::filesystem::remove_all(OnC("Kept"));
+        MakeFolder("Out");
+        MakeFolder("Kept");
+        ShapefileSet kept{buffers_};
+        ASSERT_TRUE(set_.Create(OnC("Out"), plain_.Schema(), failed_));
+        ASSERT_TRUE(kept.Create(OnC("Kept"), plain_.Schema(), failed_));
+        for (const char map : maps) {
+            set_.Mark();
+            write(set_, map);
+            if (std::islower(map))
+                set_.TakeBack();
+            else
+                write(kept, map);
+        }
+        ASSERT_TRUE(set_.Close());
+        ASSERT_TRUE(kept.Close());
+        for (const std::string& file : FilesIn("Kept"))
+            EXPECT_EQ(win::testing::Contents(OnC("Out/" + file)), win::testing::Contents(OnC("Kept/" + file))) << file;
+    }
 }
 
 TEST_F(ShapefileSetTest, AMissingFolderIsNamedAndNothingIsLeftOpen) {

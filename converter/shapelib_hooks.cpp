@@ -1,5 +1,6 @@
 #include "converter/shapelib_hooks.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -124,6 +125,30 @@ std::string TakeLibraryMessages() {
     for (const std::string& message : libraryMessages) said += (said.empty() ? "" : "; ") + message;
     libraryMessages.clear();
     return said;
+}
+
+// Flushed first, so that the file holds all that was written through the
+// stream; pread and pwrite leave the stream's place as it was. A flush makes
+// the C library forget where the stream stands, and every later ftell (one
+// a feature, in Seek) would ask the system: a seek to that place tells it.
+bool TailOf(SAFile file, SAOffset from, std::string& tail) {
+    std::FILE* stream = Stream(file);
+    const long at = std::ftell(stream);
+    struct stat status;
+    if (at < 0 || std::fflush(stream) != 0 || fstat(fileno(stream), &status) != 0) return false;
+    const auto size = static_cast<SAOffset>(status.st_size);
+    tail.resize(size > from ? size - from : 0);
+    return pread(fileno(stream), tail.data(), tail.size(), static_cast<off_t>(from)) ==
+               static_cast<ssize_t>(tail.size()) &&
+           std::fseek(stream, at, SEEK_SET) == 0;
+}
+
+bool PutTailBack(SAFile file, SAOffset from, std::string_view tail) {
+    std::FILE* stream = Stream(file);
+    const off_t at = static_cast<off_t>(from);
+    return std::fflush(stream) == 0 && ftruncate(fileno(stream), at) == 0 &&
+           pwrite(fileno(stream), tail.data(), tail.size(), at) == static_cast<ssize_t>(tail.size()) &&
+           std::fseek(stream, at, SEEK_SET) == 0;
 }
 
 SAHooks* AppendingHooks() {

@@ -5,6 +5,7 @@
 #include <shapefil.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,14 @@ unsigned long FailedFiles();
 // each once, joined by "; "): the run tells it with its reasons, so the
 // library writes nothing on standard error.
 std::string TakeLibraryMessages();
+
+// The bytes of a file opened through these hooks from `from` to its end:
+// what writes at `from` would overwrite. False when it cannot be read.
+bool TailOf(SAFile file, SAOffset from, std::string& tail);
+
+// Ends the file at `from` with `tail` again, as TailOf found it, and leaves
+// it positioned at `from`. False when that fails.
+bool PutTailBack(SAFile file, SAOffset from, std::string_view tail);
 
 // The files of one output that shapelib writes, a shapefile set, put in
 // place together. While a Creating scope is open, every file the hooks

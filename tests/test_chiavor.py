@@ -6,7 +6,7 @@ import time
 import pytest
 
 from installer_fixtures import (ALREADY_THERE, AUTOCAD_32, AUTOCAD_64, INSTALLATION_KEY, NO_PRODUCT, WineData,
-                                acad_prefix, files_under, on_c, product, startup_file, write_registry)
+                                acad_prefix, files_under, on_c, product, startup_file)
 from parcelio_run import SCRIPT_FAILURE, make_prefix, png_size, product_dir, run_program
 
 MAKER_PAGE = "https://www.brenvold.it"

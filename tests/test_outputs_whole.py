@@ -20,7 +20,6 @@ from pathlib import Path
 import pytest
 import shapefile
 
-from dxf_clients import ezdxf_clean
 from parcelio_run import (SOURCE, file_size_limit, finished, make_prefix, prefix_another_user_may_enter, product_dir,
                           program, program_environment, run_program, start_program, unprivileged)
 
@@ -219,35 +218,79 @@ def test_quarvex_and_brisolt_at_once_leave_one_whole_set(tmp_path):
 
 
 def named(told):
-    """The sheets that a closing message names, with their reasons."""
-    return dict(re.findall(r"\\n([^\\\n]+?\.cxf) \(([^)]*)\)", told))
+    """The sheets that a closing message (or Brisolt's line) names, with their reasons."""
+    return dict(re.findall(r"(\S+\.cxf) \(([^)]*)\)", told.replace("\\n", "\n")))
+
+
+EVERY_CONVERSION = dict(RUNS, **{"SHP (Geog. WGS84)": ("quarvex", ["click 1006", "answer OK", "answer OK"])})
 
 
 # The sample cut every 37 bytes, and the sample with a text line of a MB or
-# with NUL bytes in a text: every cut that the shapefile run names as cut
-# short the DXF run names too, and so the long line and the NUL bytes; every
-# drawing it does write and report loads cleanly in ezdxf.
-def test_the_dxf_run_refuses_damaged_sheets_and_writes_only_clean_drawings(tmp_path):
+# with NUL bytes in a text: every conversion names each of them, wherever the
+# cut falls, and writes nothing at all, not even an empty set.
+@pytest.mark.parametrize("run", EVERY_CONVERSION)
+def test_every_conversion_refuses_a_sheet_cut_anywhere_and_writes_nothing_of_it(tmp_path, run):
     prefix = make_prefix(tmp_path / "prefix")
     inputs = product_dir(prefix) / "FromConvert"
     sample = (SOURCE / "data" / "samples" / "A123_001600.cxf").read_bytes()
+    expected = {}
     for end in range(37, len(sample), 37):
         (inputs / f"C{end:05}.cxf").write_bytes(sample[:end])
+        expected[f"C{end:05}.cxf"] = "file CXF troncato"
     text = b"\r\nVIA GARIBALDI\r\n"
     (inputs / "LONG.cxf").write_bytes(sample.replace(text, b"\r\n" + b"T" * 2**20 + b"\r\n"))
     (inputs / "NUL.cxf").write_bytes(sample.replace(text, b"\r\nVIA\0GARIBALDI\r\n"))
+    expected.update({"LONG.cxf": "riga più lunga di 98 caratteri", "NUL.cxf": "carattere NUL dentro un valore"})
 
-    by_shp = named(finished_run("quarvex", prefix, RUNS["SHP, one set"][1])[1])
-    by_dxf = named(finished_run("quarvex", prefix, RUNS["DXF"][1])[1])
-    cut = {sheet for sheet, reason in by_shp.items() if reason.startswith("file CXF troncato")}
-    assert len(cut) > 300
-    assert {sheet: by_dxf.get(sheet) for sheet in cut} == dict.fromkeys(cut, "file CXF troncato")
-    assert by_dxf["LONG.cxf"] == "riga più lunga di 98 caratteri"
-    assert by_dxf["NUL.cxf"] == "carattere NUL dentro un valore"
-    drawings = {path.stem + ".cxf" for path in to_convert(prefix).glob("*.dxf")}
-    assert not drawings & by_dxf.keys()
-    for sheet in drawings:
-        ezdxf_clean(to_convert(prefix) / (sheet[:-4] + ".dxf"))
+    name, steps = EVERY_CONVERSION[run]
+    assert named(finished_run(name, prefix, steps)[1]) == expected
+    assert outputs(prefix) == {}
+
+
+def damaged_sheets():
+    """Damaged copies of a sample under a sheet code of their own, by name,
+    with the reason each is refused for; the damage stands at the sheet's end,
+    after every other record of it has been converted."""
+    sample = (SOURCE / "data" / "samples" / "A123_002100.cxf").read_bytes().replace(b"A123_002100", b"B999_0099Z9")
+    lines = sample.split(b"\r\n")   # ..., the last X, the last Y, EOF, ""
+    at_text = lines.index(b"TESTO") + 1
+
+    def replaced(index, line):
+        return b"\r\n".join(lines[:index] + [line] + lines[index + 1:])
+
+    return {
+        "D_abc.cxf": (replaced(-4, b"abc"), "coordinata non numerica"),
+        "D_inf.cxf": (replaced(-4, b"inf"), "coordinata non numerica"),
+        "D_beyond.cxf": (replaced(-4, b"1e999"), "coordinata non rappresentabile"),
+        "D_nul.cxf": (replaced(-4, b"2034\0.703"), "carattere NUL dentro un valore"),
+        "D_long_number.cxf": (replaced(-4, b"  20507.799" + b" " * 98), "riga più lunga di 98 caratteri"),
+        "D_long_text.cxf": (replaced(at_text, b"X" * 120), "riga più lunga di 98 caratteri"),
+        "D_cut.cxf": (sample[:len(sample) // 2], "file CXF troncato"),
+        "D_cut_number.cxf": (sample[:sample.rindex(b"2\r\nEOF")], "file CXF troncato"),
+        "D_no_eof.cxf": (sample[:sample.rindex(b"EOF")], "file CXF troncato"),
+    }
+
+
+# Damaged sheets beside the good ones, through every conversion: each is
+# named with its reason, and the outputs are byte for byte those of the good
+# sheets alone, also for the sheet without header lines that follows them,
+# which takes the values of the last good sheet.
+@pytest.mark.parametrize("run", EVERY_CONVERSION)
+def test_damaged_sheets_leave_every_output_as_the_good_sheets_alone(tmp_path, run):
+    name, steps = EVERY_CONVERSION[run]
+    good = make_prefix(tmp_path / "good", samples=True)
+    sample = (SOURCE / "data" / "samples" / "A123_001600.cxf").read_bytes()
+    (product_dir(good) / "FromConvert" / "Z_NO_HEADER.cxf").write_bytes(sample.split(b"\r\n", 3)[3])
+    both = tmp_path / "both"
+    shutil.copytree(good, both, symlinks=True)
+    for sheet, (data, _) in damaged_sheets().items():
+        (product_dir(both) / "FromConvert" / sheet).write_bytes(data)
+
+    assert named(finished_run(name, good, steps)[1]) == {}
+    told = finished_run(name, both, steps)[1]
+    assert named(told) == {sheet: reason for sheet, (_, reason) in damaged_sheets().items()}
+    assert outputs(both) == outputs(good)
+    assert outputs(good)
 
 
 # Per-map folders: a sheet whose folder an earlier sheet of the batch has

@@ -3,7 +3,6 @@ preview inside acad-host, driven through the hook: the reader ends with its host
 its dialog, keeps within its limits, and what the control shows."""
 
 import os
-import signal
 import subprocess
 import time
 from pathlib import Path
