@@ -2,6 +2,7 @@
 
 #include "platform/win/host_path.h"
 #include "platform/win/open_file.h"
+#include "platform/win/file_bytes.h"
 #include "platform/win/replacement.h"
 
 #include <fcntl.h>
@@ -52,21 +53,9 @@ NoteRead ReadNote(const std::string& folder, std::string& note)
     const int fd = OpenFile(NoteIn(folder), O_RDONLY);
     if (fd < 0)
         return errno == ENOENT ? NoteRead::Absent : NoteRead::Unreadable;
-    note.resize(kNoteLimit);
-    std::size_t size = 0;
-    bool failed = false;
-    while (size < note.size() && !failed) {
-        const ssize_t n = read(fd, note.data() + size, note.size() - size);
-        if (n == 0)
-            break;
-        if (n > 0)
-            size += static_cast<std::size_t>(n);
-        else
-            failed = errno != EINTR;
-    }
+    const bool read = ReadUpTo(fd, note, kNoteLimit);
     close(fd);
-    note.resize(size);
-    return failed ? NoteRead::Unreadable : NoteRead::Read;
+    return read ? NoteRead::Read : NoteRead::Unreadable;
 }
 
 // False when a rename that the note may ask for failed.
@@ -110,7 +99,7 @@ bool WriteRenameNote(const std::string& folder, std::span<const NotedRename> ren
     const int fd = output.Open(NoteIn(folder));
     if (fd < 0)
         return false;
-    const bool written = write(fd, note.data(), note.size()) == static_cast<ssize_t>(note.size());
+    const bool written = WriteFromStart(fd, note);
     return close(fd) == 0 && written && output.PutInPlace();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/win/host_path.h"
 #include "platform/win/open_file.h"
+#include "platform/win/file_bytes.h"
 #include "platform/win/rename_note.h"
 
 #include <fcntl.h>
@@ -107,33 +108,6 @@ bool TakeOver(int fd, const struct stat& earlier)
     return fchmod(fd, earlier.st_mode & 07777) == 0;
 }
 
-bool ReadAll(int fd, std::string& bytes, long long size)
-{
-    bytes.resize(static_cast<std::size_t>(size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0)
-            done += static_cast<std::size_t>(n);
-        else if (n == 0 || errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
-bool WriteAllAt(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n > 0)
-            done += static_cast<std::size_t>(n);
-        else if (n == 0 || errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
 // Held while outputs of a folder are renamed into place: two runs putting
 // their sets into one folder take turns.
 class FolderLock {
@@ -230,7 +204,9 @@ int Replacement::OpenInPlace(const std::string& target, long long earlierSize)
     if (fd < 0)
         return -1;
     std::string earlier;
-    const int own = ReadAll(fd, earlier, earlierSize) && lseek(fd, 0, SEEK_SET) == 0
+    const bool whole = ReadUpTo(fd, earlier, static_cast<std::size_t>(earlierSize)) &&
+                       earlier.size() == static_cast<std::size_t>(earlierSize);
+    const int own = whole && lseek(fd, 0, SEEK_SET) == 0
                         ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
     if (own < 0) {
         close(fd);
@@ -275,7 +251,7 @@ void Replacement::Discard()
 void Replacement::EndInPlace(bool keep)
 {
     if (!keep)
-        earlierLost_ = !WriteAllAt(inPlace_, earlier_) ||
+        earlierLost_ = !WriteFromStart(inPlace_, earlier_) ||
                        ftruncate(inPlace_, static_cast<off_t>(earlier_.size())) != 0;
     close(inPlace_);
     inPlace_ = -1;
