@@ -15,13 +15,13 @@ fuzz_build() {  # TARGET...
 }
 
 # Runs TARGET on CORPUS (where new inputs go) and its seed corpus in the tree,
-# with any further libFuzzer flags; a crash leaves its reproducer under
-# build-fuzz/artifacts/.
+# with any further libFuzzer flags; a crash, or an input that takes more than
+# ten seconds, leaves its reproducer under build-fuzz/artifacts/.
 fuzz_run() {  # TARGET CORPUS FLAG...
   local target=$1 corpus=$2
   shift 2
   local seeds=()
   [ -d "$root/fuzz/corpus/$target" ] && seeds=("$root/fuzz/corpus/$target")
-  "$build/bin/$target" -malloc_limit_mb=256 -print_final_stats=1 \
+  "$build/bin/$target" -malloc_limit_mb=256 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$target-" "$@" "$corpus" "${seeds[@]}"
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -135,6 +137,32 @@ TEST(DxfReading, ADrawingCutShortIsToldAndKeepsWhatWasWhole)
         EXPECT_EQ(read.drawing.Elements(), c.elements) << c.bytes;
     }
     EXPECT_EQ(ReadDxf(Dxf("AC1015", "ANSI_1252", lines)).end, ReadEnd::Whole);
+}
+
+TEST(DxfReading, AFileEndingInCarriageReturnsIsReadToItsEndInTime)
+{
+    struct Case {
+        std::string bytes;
+        ReadEnd end;
+        std::size_t elements;
+    };
+    std::string crlf = Dxf("AC1015", "ANSI_1252", Line(0) + Line(1));
+    for (std::size_t at = 0; (at = crlf.find('\n', at)) != std::string::npos; at += 2)
+        crlf.insert(at, 1, '\r');
+    const std::string ended = crlf.substr(0, crlf.size() - 1);  // "EOF\r"
+    const Case cases[] = {
+        {ended, ReadEnd::Whole, 2},
+        {ended + "\r\r", ReadEnd::Whole, 2},
+        {"0\r\nSECTION\r\n2\r\nENTITIES\r\r", ReadEnd::Cut, 0},
+        {"MAPPA\r\n\r\r", ReadEnd::Cut, 0},
+    };
+    for (const Case& c : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        const Read read = ReadDxf(c.bytes);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << c.bytes;
+        EXPECT_EQ(read.end, c.end) << c.bytes;
+        EXPECT_EQ(read.drawing.Elements(), c.elements) << c.bytes;
+    }
 }
 
 }  // namespace

@@ -100,9 +100,12 @@ Survey Surveyor::Run()
     }
     if (!survey_.ended) {
         survey_.cut = pairs_.AtEnd();
-        // GDAL would never come back from a CR at the end.
-        survey_.end = bytes_.size() - (bytes_.ends_with('\r') ? 1 : 0);
+        survey_.end = bytes_.size();
     }
+    // GDAL would never come back from a line that a CR ends at the end of
+    // what it reads, however many CRs stand there.
+    while (survey_.end > 0 && bytes_[survey_.end - 1] == '\r')
+        --survey_.end;
     TakeEncoding(bytes_, version_, codePage_, survey_);
     survey_.blockColours = blockColours_.Patches();
     return std::move(survey_);
