@@ -191,7 +191,7 @@ ReadEnd CxfReading::SheetDrawer::Polyline(QRgb colour, std::int64_t vertexCount)
 }
 
 void CxfReading::SheetDrawer::Label(std::string_view x, std::string_view y, double height, std::string_view angle,
-                        std::string_view text, QRgb colour)
+                                    std::string_view text, QRgb colour)
 {
     const QByteArray utf8 = Utf8(text);
     drawing_.AddLabel(cxf::ParseDecimal(x), cxf::ParseDecimal(y), height, cxf::ParseDecimal(angle),

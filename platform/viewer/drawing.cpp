@@ -226,7 +226,8 @@ std::size_t Drawing::Bytes() const
 {
     // A tile's entry in the map: its key and value, the link to the next and the cached hash.
     constexpr std::size_t kTileEntry = sizeof(std::uint64_t) + sizeof(std::uint32_t) + 2 * sizeof(void*);
-    return tiles_.size() * kTileEntry + tiles_.bucket_count() * sizeof(void*) + origins_.size() * sizeof(Origin) + pending_.size() * sizeof(WideVertex) + vertices_.size() * sizeof(Vertex) +
+    return tiles_.size() * kTileEntry + tiles_.bucket_count() * sizeof(void*) + origins_.size() * sizeof(Origin) +
+           pending_.size() * sizeof(WideVertex) + vertices_.size() * sizeof(Vertex) +
            wideVertices_.size() * sizeof(WideVertex) + paths_.size() * sizeof(Path) +
            labels_.size() * sizeof(Label) + markers_.size() * sizeof(Marker) + texts_.size();
 }
