@@ -100,6 +100,12 @@ bool UnloadModule(std::string_view name, std::string& error)
     return true;
 }
 
+std::string MessagedModuleFile()
+{
+    const Module* module = TheHost().messaged;
+    return module ? module->path : std::string();
+}
+
 void UnloadEveryModule()
 {
     auto& modules = TheHost().modules;

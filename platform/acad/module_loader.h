@@ -19,6 +19,9 @@ bool LoadModule(const std::string& path, std::string& error);
 // library exit.
 bool UnloadModule(std::string_view name, std::string& error);
 
+// The file of the module being messaged, as it was loaded; empty when none is.
+std::string MessagedModuleFile();
+
 // The end of a session: every module, whether it declared itself unloadable or not.
 void UnloadEveryModule();
 

@@ -101,12 +101,13 @@ bool DxfReading::TakeOutput(std::optional<ReadEnd>& stopped)
     return false;
 }
 
-// Its end record came, then the end of its output: it must end, and end well.
+// Its end record came, then the end of its output: it must end, and not
+// badly; when the system took its status, its end record alone tells.
 std::optional<ReadEnd> DxfReading::AfterOutput()
 {
     if (process_->Reaped()) {
         const ReadEnd end = *stream_.End();
-        return Stop(end == ReadEnd::Whole && !process_->EndedWell() ? ReadEnd::Cut : end);
+        return Stop(end == ReadEnd::Whole && process_->Failed() ? ReadEnd::Cut : end);
     }
     if (Clock::now() >= exitDue_)
         return Stop(ReadEnd::Cut);

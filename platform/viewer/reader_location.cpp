@@ -9,6 +9,8 @@
 namespace viewer {
 namespace {
 
+LoadingModule theLoadingModule = nullptr;
+
 // The file of the module this code was linked into.
 std::filesystem::path ThisModule()
 {
@@ -23,15 +25,30 @@ std::filesystem::path ThisModule()
     return std::filesystem::canonical(module->l_name, error);
 }
 
+std::filesystem::path Loading()
+{
+    std::error_code error;
+    const std::string file = theLoadingModule ? theLoadingModule() : std::string();
+    return file.empty() ? std::filesystem::path() : std::filesystem::canonical(file, error);
+}
+
 }  // namespace
+
+void SetLoadingModule(LoadingModule loading)
+{
+    theLoadingModule = loading;
+}
 
 std::string ProgramBeside(const std::string& name)
 {
-    const std::filesystem::path module = ThisModule();
-    if (module.empty())
-        return {};
-    const std::filesystem::path program = module.parent_path() / name;
-    return access(program.c_str(), X_OK) == 0 ? program.string() : std::string();
+    for (const std::filesystem::path& module : {Loading(), ThisModule()}) {
+        if (module.empty())
+            continue;
+        const std::filesystem::path program = module.parent_path() / name;
+        if (access(program.c_str(), X_OK) == 0)
+            return program.string();
+    }
+    return {};
 }
 
 }  // namespace viewer

@@ -5,22 +5,16 @@
 // reaped when its owner goes, whatever it is doing.
 #pragma once
 
-#include <sys/types.h>
+#include "platform/win/child_process.h"
 
-#include <chrono>
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace viewer {
 
 class ReaderProcess {
 public:
-    struct Limits {
-        std::chrono::seconds cpu;
-        std::uint64_t addressSpace;   // bytes; 0 sets none
-    };
+    using Limits = win::ChildLimits;
 
     // Runs program with the descriptor as its standard input; null when it
     // cannot be started.
@@ -32,23 +26,21 @@ public:
     // Its standard output, non-blocking.
     int Output() const { return out_; }
     // Readable once it has ended.
-    int EndSignal() const { return pidfd_; }
+    int EndSignal() const { return child_.pidfd; }
 
     void Kill();
     // Reaps it if it has ended; true once it has, however.
     bool Reaped();
-    // Whether it ended by itself with exit code 0: false while it runs, and
-    // when its status was lost (the host ignoring SIGCHLD).
-    bool EndedWell() const { return endedWell_; }
+    // Whether its status says it failed; false while it runs, and when its
+    // status was lost (the host ignoring SIGCHLD): what it sent tells then.
+    bool Failed() const { return end_ == win::ChildEnd::Failed; }
 
 private:
-    ReaderProcess(pid_t pid, int pidfd, int out) : pid_(pid), pidfd_(pidfd), out_(out) {}
+    ReaderProcess(win::Child child, int out) : child_(child), out_(out) {}
 
-    pid_t pid_;
-    int pidfd_;
+    win::Child child_;
     int out_;
-    bool reaped_ = false;
-    bool endedWell_ = false;
+    win::ChildEnd end_ = win::ChildEnd::Running;
 };
 
 }  // namespace viewer

@@ -3,9 +3,11 @@
 #include "platform/acad/host/command_line.h"
 #include "platform/acad/host/lisp_text.h"
 #include "platform/acad/host_state.h"
+#include "platform/acad/module_loader.h"
 #include "platform/mfc/dialog_units.h"
 #include "platform/mfc/extension_module.h"
 #include "platform/mfc/text_edge.h"
+#include "platform/viewer/reader_location.h"
 
 #include <QWidget>
 
@@ -61,6 +63,8 @@ CAcadHostApp::CAcadHostApp() : CWinApp("acad-host") {}
 
 BOOL CAcadHostApp::InitInstance()
 {
+    // The viewer's reader lies beside the plug-in whose preview shows it.
+    viewer::SetLoadingModule(&acad::MessagedModuleFile);
     std::unique_ptr<QWidget> mainWindow = MakeMainWindow();
     acad::TheHost().mainWindow = mainWindow.get();
     if (!OpenCommandLineDrawings(m_arguments)) {
