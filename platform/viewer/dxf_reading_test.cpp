@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace viewer {
@@ -135,6 +136,27 @@ TEST(DxfReading, ADrawingCutShortIsToldAndKeepsWhatWasWhole)
         EXPECT_EQ(read.drawing.Elements(), c.elements) << c.bytes;
     }
     EXPECT_EQ(ReadDxf(Dxf("AC1015", "ANSI_1252", lines)).end, ReadEnd::Whole);
+}
+
+// The drawing is the reader's standard input even when the host's own was
+// closed and the drawing took its place; a host that ignores SIGCHLD never
+// learns how the reader ended, and the drawing's own end tells then.
+TEST(DxfReading, AWholeDrawingIsWholeWhateverTheHostDidToItsProcess)
+{
+    const std::string lines = Dxf("AC1015", "ANSI_1252", Line(0) + Line(1) + Line(2));
+    for (const bool ignoresChildren : {false, true}) {
+        const int input = fcntl(0, F_DUPFD_CLOEXEC, 3);
+        close(0);
+        struct sigaction ignore {}, before;
+        ignore.sa_handler = ignoresChildren ? SIG_IGN : SIG_DFL;
+        sigaction(SIGCHLD, &ignore, &before);
+        const Read read = ReadDxf(lines);
+        sigaction(SIGCHLD, &before, nullptr);
+        dup2(input, 0);
+        close(input);
+        EXPECT_EQ(read.end, ReadEnd::Whole) << ignoresChildren;
+        EXPECT_EQ(read.drawing.Elements(), 3u) << ignoresChildren;
+    }
 }
 
 TEST(DxfReading, AFileEndingInCarriageReturnsIsReadToItsEnd)
