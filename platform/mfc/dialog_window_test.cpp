@@ -216,11 +216,11 @@ void WhenAMenuOpens(QObject* context, std::function<void(QMenu&)> act)
     poll->start(10);
 }
 
-// The id of the control that has the keyboard focus, 0 for none of them.
+// The id of the control that holds the dialog's focus, 0 for none of them.
 int FocusedId(const KeysDialog& d)
 {
     for (int id : {kList, kEdit, kFirstDefault, kLastDefault, kPlain, kRadioOne, kRadioTwo, kRadioThree, kCheck})
-        if (d.Widget(id)->hasFocus())
+        if (d.GetSafeHwnd()->focusWidget() == d.Widget(id))
             return id;
     return 0;
 }
@@ -314,7 +314,10 @@ TEST_F(DialogWindowTest, ARightClickNeverMovesTheFocusToAButton)
             const QPoint at = d.Widget(id)->mapTo(window, QPoint(3, 3));
             QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
             focusAfterRight = FocusedId(d);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // Qt's offscreen platform may leave the activation with the closed menu.
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window->windowHandle(), Qt::Key_Return);
             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
             focusAfterLeft = FocusedId(d);
         });
