@@ -1,6 +1,7 @@
 #include "platform/mfc/control_factory.h"
 
 #include "platform/mfc/button.h"
+#include "platform/mfc/button_focus.h"
 #include "platform/mfc/combo_box.h"
 #include "platform/mfc/control_state.h"
 #include "platform/mfc/group_box_widget.h"
@@ -101,6 +102,7 @@ Made MakeButton(QWidget& dialog, const ControlTemplate& control)
                                 "QPushButton:pressed { background: palette(mid); }");
         button = push;
     }
+    TakeFocusOnLeftPressOnly(*button);
     return {button, std::make_unique<CButton>()};
 }
 

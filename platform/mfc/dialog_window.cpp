@@ -1,18 +1,48 @@
 #include "platform/mfc/dialog_window.h"
 
+#include "platform/mfc/default_look.h"
 #include "platform/mfc/dialog.h"
+#include "platform/mfc/dialog_placement.h"
 #include "platform/mfc/dialog_units.h"
 #include "platform/mfc/empty_title.h"
+#include "platform/mfc/radio_group_tab.h"
 #include "platform/mfc/text_edge.h"
 #include "platform/mfc/wnd.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 
 namespace mfc {
+namespace {
+
+// Runs the menu until it closes and gives the entry chosen, or null. Qt's own
+// run of a menu highlights nothing, whereas a menu opened from the keyboard
+// has its first entry highlighted.
+QAction* RunMenu(QMenu& menu, const QPoint& globalPosition, bool highlightFirst)
+{
+    QAction* chosen = nullptr;
+    QEventLoop loop;
+    QObject::connect(&menu, &QMenu::triggered, &loop, [&chosen](QAction* action) { chosen = action; });
+    QObject::connect(&menu, &QMenu::aboutToHide, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    menu.popup(globalPosition);
+    if (highlightFirst) {
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator()) {
+                menu.setActiveAction(action);
+                break;
+            }
+        }
+    }
+    loop.exec();
+    return chosen;
+}
+
+}  // namespace
 
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), owner_(owner)
@@ -29,10 +59,11 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
     else
         setFixedSize(client.size());
     auto* systemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(systemMenuKey, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    connect(systemMenuKey, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0)), true); });
+    new DefaultLook(*this);
 }
 
-void DialogWindow::ShowSystemMenu(const QPoint& globalPosition)
+void DialogWindow::ShowSystemMenu(const QPoint& globalPosition, bool fromKeyboard)
 {
     const CMenu* systemMenu = owner_.GetSystemMenu(FALSE);
     if (!systemMenu || systemMenu->Items().empty())
@@ -44,7 +75,7 @@ void DialogWindow::ShowSystemMenu(const QPoint& globalPosition)
         else
             menu.addAction(ToQt(item.text))->setData(item.id);
     }
-    if (QAction* chosen = menu.exec(globalPosition))
+    if (QAction* chosen = RunMenu(menu, globalPosition, fromKeyboard))
         owner_.SendSysCommand(chosen->data().toUInt());
 }
 
@@ -97,14 +128,36 @@ void DialogWindow::closeEvent(QCloseEvent* event)
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event)
 {
-    ShowSystemMenu(event->globalPos());
+    ShowSystemMenu(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
 }
 
-// Qt has made the window, and named it, just before it is shown.
+// Qt has made the window, and named it, just before it is shown. A window
+// manager tells the frame it gives the window once the window is on screen:
+// the place is then taken again with that frame.
 void DialogWindow::showEvent(QShowEvent* event)
 {
     KeepTitleEmpty(*this);
+    if (!event->spontaneous()) {
+        CentreOnOwner(*this);
+        placing_ = true;
+        windowHandle()->installEventFilter(this);
+    }
     QDialog::showEvent(event);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (placing_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        placing_ = false;
+        windowHandle()->removeEventFilter(this);
+        CentreOnOwner(*this);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool DialogWindow::focusNextPrevChild(bool next)
+{
+    return TabAcrossRadioGroups(*this, next, [this](bool forward) { return QDialog::focusNextPrevChild(forward); });
 }
 
 void DialogWindow::changeEvent(QEvent* event)

@@ -1,11 +1,13 @@
 #include "platform/mfc/dialog_window.h"
 
 #include "platform/mfc/about_entry.h"
+#include "platform/mfc/button.h"
 #include "platform/mfc/combo_box.h"
 #include "platform/mfc/list_box.h"
 #include "platform/mfc/test_support.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -19,7 +21,7 @@ namespace mfc {
 namespace {
 
 constexpr int kFirstDefault = 11, kLastDefault = 12, kPlain = 13, kList = 20, kEdit = 21, kCombo = 22, kLabel = 23,
-              kGroup = 25;
+              kGroup = 25, kRadioOne = 31, kRadioTwo = 32, kRadioThree = 33, kCheck = 34;
 
 // Runs keys or clicks once the dialog is on screen and notes the commands its
 // buttons send; a dialog that nothing ends is cancelled.
@@ -91,6 +93,10 @@ protected:
                            "button 11 10 80 60 14 \"Prima\" default\n"
                            "button 12 80 80 60 14 \"Ultima\" default\n"
                            "button 13 150 80 40 14 \"Altro\"\n"
+                           "radio 31 150 15 40 10 \"Uno\"\n"
+                           "radio 32 150 27 40 10 \"Due\"\n"
+                           "radio 33 150 39 40 10 \"Tre\"\n"
+                           "checkbox 34 150 51 40 10 \"Spunta\"\n"
                            "END\n"
                            "STRING 101 \"Infor&mazioni su Prova...\"\n");
     }
@@ -192,6 +198,170 @@ TEST_F(DialogWindowTest, AFieldShowsTheBeginningOfALongText)
         }
     });
     dialog.DoModal();
+}
+
+
+// Runs the act on the popup menu once one is open: a key opens it only once
+// the events that the key makes have been delivered.
+void WhenAMenuOpens(QObject* context, std::function<void(QMenu&)> act)
+{
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            act(*menu);
+        }
+    });
+    poll->start(10);
+}
+
+// The id of the control that holds the dialog's focus, 0 for none of them.
+int FocusedId(const KeysDialog& d)
+{
+    for (int id : {kList, kEdit, kFirstDefault, kLastDefault, kPlain, kRadioOne, kRadioTwo, kRadioThree, kCheck})
+        if (d.GetSafeHwnd()->focusWidget() == d.Widget(id))
+            return id;
+    return 0;
+}
+
+// Tab and Shift+Tab into a group of radio buttons land on its checked button,
+// or on its first when none is; from the group they leave it.
+TEST_F(DialogWindowTest, TabbingIntoARadioGroupLandsOnItsCheckedButton)
+{
+    struct Case {
+        int checked;
+        int from;
+        Qt::Key key;
+        int landed;
+    };
+    const Case cases[] = {
+        {kRadioTwo, kPlain, Qt::Key_Tab, kRadioTwo},       {kRadioTwo, kCheck, Qt::Key_Backtab, kRadioTwo},
+        {kRadioThree, kPlain, Qt::Key_Tab, kRadioThree},   {kRadioTwo, kRadioTwo, Qt::Key_Tab, kCheck},
+        {kRadioTwo, kRadioTwo, Qt::Key_Backtab, kPlain},   {0, kPlain, Qt::Key_Tab, kRadioOne},
+        {0, kCheck, Qt::Key_Backtab, kRadioOne},
+    };
+    for (const Case& c : cases) {
+        int landed = -1;
+        KeysDialog dialog([&c, &landed](KeysDialog& d) {
+            if (c.checked)
+                static_cast<CButton*>(d.GetDlgItem(c.checked))->SetCheck(BST_CHECKED);
+            QTest::keyClick(d.Focus(c.from), c.key);
+            landed = FocusedId(d);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(landed, c.landed) << c.checked << " " << c.from << " " << c.key;
+    }
+}
+
+// As in Tarandel: Tab, Tab, Space from the last push button keeps the checked
+// choice, and Return then presses the default button.
+TEST_F(DialogWindowTest, SpaceOnTheRadioGroupReachedByTabKeepsTheCheckedChoice)
+{
+    KeysDialog dialog([](KeysDialog& d) {
+        static_cast<CButton*>(d.GetDlgItem(kRadioThree))->SetCheck(BST_CHECKED);
+        d.Focus(kLastDefault);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        for (int id : {kRadioOne, kRadioTwo, kRadioThree})
+            EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(id))->GetCheck(), id == kRadioThree) << id;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.commands, std::vector<UINT>{kLastDefault});
+}
+
+// One button looks like the default at a time: the focused push button, else
+// the dialog's default.
+TEST_F(DialogWindowTest, TheDefaultLookFollowsTheFocusedPushButton)
+{
+    std::vector<std::vector<int>> seen;
+    KeysDialog dialog([&seen](KeysDialog& d) {
+        auto defaults = [&d] {
+            std::vector<int> ids;
+            for (int id : {kFirstDefault, kLastDefault, kPlain})
+                if (static_cast<QPushButton*>(d.Widget(id))->isDefault())
+                    ids.push_back(id);
+            return ids;
+        };
+        d.Focus(kCombo);
+        seen.push_back(defaults());
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen.push_back(defaults());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        seen.push_back(defaults());
+    });
+    dialog.DoModal();
+    const std::vector<std::vector<int>> expected = {{kLastDefault}, {kFirstDefault}, {kLastDefault},
+                                                    {kPlain},       {kLastDefault},  {kPlain}};
+    EXPECT_EQ(seen, expected);
+}
+
+// A right click on a button opens the system menu and leaves the focus where it
+// was, so Enter then presses the default; a left click takes the focus.
+TEST_F(DialogWindowTest, ARightClickNeverMovesTheFocusToAButton)
+{
+    for (int id : {kPlain, kFirstDefault, kRadioOne, kCheck}) {
+        int focusAfterRight = -1, focusAfterLeft = -1;
+        KeysDialog dialog([id, &focusAfterRight, &focusAfterLeft](KeysDialog& d) {
+            AppendAboutEntry(d, 101);
+            QWidget* window = d.GetSafeHwnd();
+            d.Focus(kEdit);
+            WhenAMenuOpens(window, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
+            const QPoint at = d.Widget(id)->mapTo(window, QPoint(3, 3));
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+            focusAfterRight = FocusedId(d);
+            // Qt's offscreen platform may leave the activation with the closed menu.
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+            focusAfterLeft = FocusedId(d);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(focusAfterRight, kEdit) << id;
+        EXPECT_EQ(focusAfterLeft, id);
+        // The radio button and the check box have no handler here.
+        const bool handled = id == kPlain || id == kFirstDefault;
+        const std::vector<UINT> expected =
+            handled ? std::vector<UINT>{kLastDefault, static_cast<UINT>(id)} : std::vector<UINT>{kLastDefault};
+        EXPECT_EQ(dialog.commands, expected) << id;
+    }
+}
+
+// The system menu opened from the keyboard (Alt+Space, the Menu key) has its
+// first entry highlighted, so Return chooses it; opened by the mouse, none.
+TEST_F(DialogWindowTest, TheSystemMenuOpenedFromTheKeyboardHighlightsItsFirstEntry)
+{
+    enum class Open { AltSpace, MenuKey, RightClick };
+    for (Open open : {Open::AltSpace, Open::MenuKey, Open::RightClick}) {
+        QString highlighted = "none";
+        KeysDialog dialog([open, &highlighted](KeysDialog& d) {
+            AppendAboutEntry(d, 101);
+            QWidget* window = d.GetSafeHwnd();
+            QWidget* focused = d.Focus(kPlain);
+            WhenAMenuOpens(window, [&highlighted](QMenu& menu) {
+                highlighted = menu.activeAction() ? menu.activeAction()->text() : QString();
+                QTest::keyClick(&menu, menu.activeAction() ? Qt::Key_Return : Qt::Key_Escape);
+            });
+            if (open == Open::AltSpace) {
+                QTest::keyClick(window->windowHandle(), Qt::Key_Space, Qt::AltModifier);
+            } else if (open == Open::MenuKey) {
+                // What the window system makes of the Menu key.
+                QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), focused->mapToGlobal(QPoint(0, 0)));
+                QApplication::sendEvent(focused, &menuKey);
+            } else {
+                QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, QPoint(3, 3));
+            }
+        });
+        dialog.DoModal();
+        const bool fromKeyboard = open != Open::RightClick;
+        EXPECT_EQ(highlighted, fromKeyboard ? "Infor&mazioni su Prova..." : "") << static_cast<int>(open);
+        EXPECT_EQ(dialog.commands, fromKeyboard ? std::vector<UINT>{IDM_ABOUTBOX} : std::vector<UINT>{});
+    }
 }
 
 }  // namespace
