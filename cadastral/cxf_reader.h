@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cxf_records.h"
+#include "values.h"
 #include "platform/win/text_file.h"
 
 namespace cxf {
@@ -79,6 +80,11 @@ public:
     // part of another line.
     bool LongLine() const { return longLine_; }
 
+    // The first CR or NUL inside a value line of the last record read, its
+    // counts and the header's lines included; the vertices, which the
+    // caller reads and checks as numbers, aside.
+    StrayByte StrayByteFound() const { return stray_; }
+
     // A whole line "EOF" (blanks aside) stood where a record could start:
     // the sheet was written to its end. Without one the sheet is cut,
     // wherever the cut fell; records after it are still read.
@@ -87,6 +93,9 @@ public:
 private:
     bool ReadValue(std::string& value);
     bool ReadValues(std::initializer_list<std::string*> values);
+    // The record's own value lines: read as ReadValues reads them, and looked through.
+    bool ReadFields(std::initializer_list<std::string*> values);
+    void Look(std::string_view value);
     void ReadRecord(Keyword keyword, bool backslash);
     void ReadBordo();
     bool Whole(std::string_view piece);
@@ -97,6 +106,7 @@ private:
     bool longLine_ = false;
     bool continued_ = false;   // the piece read last did not end its line
     bool endLineSeen_ = false;
+    StrayByte stray_ = StrayByte::None;
     CxfHeader header_;
     CxfBordo bordo_;
     CxfTesto testo_;

@@ -96,6 +96,17 @@ std::string_view WithoutLineEnd(std::string_view line)
     return line;
 }
 
+StrayByte FindStrayByte(std::string_view value)
+{
+    bool nul = false;
+    for (const char c : value) {
+        if (c == '\r')
+            return StrayByte::CarriageReturn;
+        nul = nul || c == '\0';
+    }
+    return nul ? StrayByte::Nul : StrayByte::None;
+}
+
 std::string WithoutBlanks(std::string_view text)
 {
     std::string kept;

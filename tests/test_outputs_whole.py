@@ -250,7 +250,9 @@ def test_every_conversion_refuses_a_sheet_cut_anywhere_and_writes_nothing_of_it(
 def damaged_sheets():
     """Damaged copies of a sample under a sheet code of their own, by name,
     with the reason each is refused for; the damage stands at the sheet's end,
-    after every other record of it has been converted."""
+    after every other record of it has been converted, or in a value of its
+    header or of its first border (the sheet's own), which a later sheet
+    without header would take or the border's row would hold."""
     sample = (SOURCE / "data" / "samples" / "A123_002100.cxf").read_bytes().replace(b"A123_002100", b"B999_0099Z9")
     lines = sample.split(b"\r\n")   # ..., the last X, the last Y, EOF, ""
     at_text = lines.index(b"TESTO") + 1
@@ -268,6 +270,12 @@ def damaged_sheets():
         "D_cut.cxf": (sample[:len(sample) // 2], "file CXF troncato"),
         "D_cut_number.cxf": (sample[:sample.rindex(b"2\r\nEOF")], "file CXF troncato"),
         "D_no_eof.cxf": (sample[:sample.rindex(b"EOF")], "file CXF troncato"),
+        "D_code_cr.cxf": (replaced(1, b"B999_00\r99Z9"), "ritorno a capo dentro un valore"),
+        "D_code_nul.cxf": (replaced(1, b"B999_0099\0Z9"), "carattere NUL dentro un valore"),
+        "D_scale_cr.cxf": (replaced(2, b"20\r00"), "ritorno a capo dentro un valore"),
+        "D_height_nul.cxf": (replaced(5, b"2\x005"), "carattere NUL dentro un valore"),
+        "D_angle_cr.cxf": (replaced(6, b"0.00\r00"), "ritorno a capo dentro un valore"),
+        "D_islands_cr.cxf": (replaced(11, b"   \r 0"), "ritorno a capo dentro un valore"),
     }
 
 
