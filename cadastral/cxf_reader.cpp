@@ -102,11 +102,14 @@ bool CxfReader::ReadValues(std::initializer_list<std::string*> values)
     return complete;
 }
 
-bool CxfReader::ReadFields(std::initializer_list<std::string*> values)
+bool CxfReader::ReadFields(std::initializer_list<std::string*> values,
+                           std::initializer_list<std::string*> coordinates)
 {
-    const bool complete = ReadValues(values);
+    bool complete = ReadValues(values);
     for (const std::string* value : values)
         Look(*value);
+    // After the end of the file these read nothing and are left empty.
+    complete = ReadValues(coordinates) && complete;
     return complete;
 }
 
@@ -151,16 +154,16 @@ void CxfReader::ReadRecord(Keyword keyword, bool backslash)
     case Keyword::Bordo: ReadBordo(); break;
     case Keyword::Testo:
         testo_.backslash = backslash;
-        ReadFields({&testo_.text, &testo_.height, &testo_.angle, &testo_.x, &testo_.y});
+        ReadFields({&testo_.text, &testo_.height, &testo_.angle}, {&testo_.x, &testo_.y});
         break;
     case Keyword::Simbolo:
         simbolo_.backslash = backslash;
-        ReadFields({&simbolo_.code, &simbolo_.angle, &simbolo_.x, &simbolo_.y});
+        ReadFields({&simbolo_.code, &simbolo_.angle}, {&simbolo_.x, &simbolo_.y});
         break;
     case Keyword::Fiduciale:
         fiduciale_.backslash = backslash;
-        ReadFields({&fiduciale_.number, &fiduciale_.code, &fiduciale_.x, &fiduciale_.y, &fiduciale_.labelX,
-                    &fiduciale_.labelY});
+        ReadFields({&fiduciale_.number, &fiduciale_.code},
+                   {&fiduciale_.x, &fiduciale_.y, &fiduciale_.labelX, &fiduciale_.labelY});
         break;
     case Keyword::Linea: {
         linea_.backslash = backslash;
@@ -176,8 +179,9 @@ void CxfReader::ReadRecord(Keyword keyword, bool backslash)
 void CxfReader::ReadBordo()
 {
     std::string islands, total;
-    const bool complete = ReadFields({&bordo_.code, &bordo_.height, &bordo_.angle, &bordo_.textX, &bordo_.textY,
-                                      &bordo_.centroidX, &bordo_.centroidY, &islands, &total});
+    bool complete = ReadFields({&bordo_.code, &bordo_.height, &bordo_.angle},
+                               {&bordo_.textX, &bordo_.textY, &bordo_.centroidX, &bordo_.centroidY});
+    complete = ReadFields({&islands, &total}) && complete;
     bordo_.code = WithoutBlanks(bordo_.code);
     bordo_.islandCount = ParseInteger(islands);
     bordo_.vertexTotal = ParseInteger(total);

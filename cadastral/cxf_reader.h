@@ -81,8 +81,9 @@ public:
     bool LongLine() const { return longLine_; }
 
     // The first CR or NUL inside a value line of the last record read, its
-    // counts and the header's lines included; the vertices, which the
-    // caller reads and checks as numbers, aside.
+    // counts and the header's lines included; its coordinates (fixed lines
+    // and vertices) aside, which the caller reads as numbers, as no line
+    // holding one is.
     StrayByte StrayByteFound() const { return stray_; }
 
     // A whole line "EOF" (blanks aside) stood where a record could start:
@@ -93,8 +94,9 @@ public:
 private:
     bool ReadValue(std::string& value);
     bool ReadValues(std::initializer_list<std::string*> values);
-    // The record's own value lines: read as ReadValues reads them, and looked through.
-    bool ReadFields(std::initializer_list<std::string*> values);
+    // The record's value lines as ReadValues reads them: the values, each
+    // looked through, then the coordinates that follow them.
+    bool ReadFields(std::initializer_list<std::string*> values, std::initializer_list<std::string*> coordinates = {});
     void Look(std::string_view value);
     void ReadRecord(Keyword keyword, bool backslash);
     void ReadBordo();

@@ -16,7 +16,7 @@ std::string_view FaultReason(SheetFault fault)
     return {};
 }
 
-// Every value line the record gave (the reader looked through each), then
+// Every value line the record gave: those the reader looked through, then
 // the coordinates of its fixed lines, also those that only a drawing uses,
 // so that every conversion refuses the same sheets.
 void SheetCheck::Record(cxf::Keyword keyword, const cxf::CxfReader& reader)
