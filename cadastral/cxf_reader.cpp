@@ -109,8 +109,7 @@ bool CxfReader::ReadFields(std::initializer_list<std::string*> values,
     for (const std::string* value : values)
         Look(*value);
     // After the end of the file these read nothing and are left empty.
-    complete = ReadValues(coordinates) && complete;
-    return complete;
+    return ReadValues(coordinates) && complete;
 }
 
 void CxfReader::Look(std::string_view value)
