@@ -138,7 +138,9 @@ void CDialogCXF::OnVerifica()
 void CDialogCXF::OnConverti()
 {
     const Texts texts = ReadTexts();
-    WriteLayerMapping(texts.mapping);
+    // The choice is handed back all the same: the file only keeps it for the next time.
+    if (const win::SmallFileFate fate = WriteLayerMapping(texts.mapping); fate != win::SmallFileFate::Written)
+        AfxMessageBox(MappingNotWritten(fate));
     PutChoice(texts);
     PutText(L"esegui", L"1");
     EndDialog(IDOK);

@@ -54,12 +54,15 @@ MappingTexts ReadLayerMapping(win::TextFile& file)
     return texts;
 }
 
-void WriteLayerMapping(const MappingTexts& texts)
+win::SmallFileFate WriteLayerMapping(const MappingTexts& texts)
 {
-    win::TextFile file;
-    if (!file.Open(kMappingFile, win::TextFile::Mode::ReplaceSmall))
-        return;
+    std::string bytes;
     for (const std::wstring& text : texts)
-        file.Write(ToCodePage(text) + "\n");
-    file.Close();
+        bytes += ToCodePage(text) + "\n";
+    return win::WriteSmallFile(kMappingFile, bytes);
+}
+
+std::string MappingNotWritten(win::SmallFileFate fate)
+{
+    return "\nSpiacente, impostazioni non salvate:\n" + win::NotWritten(kMappingFile, fate) + " !!!";
 }

@@ -3,6 +3,7 @@
 // texts back, so that a name saved reads back as the name handed back.
 #pragma once
 
+#include "platform/win/small_file.h"
 #include "platform/win/text_file.h"
 
 #include <array>
@@ -21,5 +22,9 @@ MappingTexts ReadLayerMapping(win::TextFile& file);
 
 // Each text on its line, a character the code page lacks written as '?'. The
 // file is put in place whole (TextFile's ReplaceSmall): a read-only file, or a
-// write that fails, leaves the old file as it was.
-void WriteLayerMapping(const MappingTexts& texts);
+// write that fails, leaves the old file as it was, unless it had to be
+// written in place and even its earlier bytes could not be written back.
+win::SmallFileFate WriteLayerMapping(const MappingTexts& texts);
+
+// What the user is told of a file not written: the file, why, and whether it is as it was.
+std::string MappingNotWritten(win::SmallFileFate fate);

@@ -102,6 +102,22 @@ bool CxfReader::ReadValues(std::initializer_list<std::string*> values)
     return complete;
 }
 
+bool CxfReader::ReadFields(std::initializer_list<std::string*> values,
+                           std::initializer_list<std::string*> coordinates)
+{
+    bool complete = ReadValues(values);
+    for (const std::string* value : values)
+        Look(*value);
+    // After the end of the file these read nothing and are left empty.
+    return ReadValues(coordinates) && complete;
+}
+
+void CxfReader::Look(std::string_view value)
+{
+    if (stray_ == StrayByte::None)
+        stray_ = FindStrayByte(value);
+}
+
 bool CxfReader::ReadVertex(std::string& x, std::string& y)
 {
     return ReadValues({&x, &y});
@@ -110,6 +126,7 @@ bool CxfReader::ReadVertex(std::string& x, std::string& y)
 Keyword CxfReader::Next()
 {
     truncated_ = false;
+    stray_ = StrayByte::None;
     std::string_view line;
     while (in_.ReadLine(line, kLineChars)) {
         const bool whole = Whole(line);
@@ -130,27 +147,27 @@ void CxfReader::ReadRecord(Keyword keyword, bool backslash)
     switch (keyword) {
     case Keyword::Mappa:
     case Keyword::QuadroUnione:
-        ReadValues({&header_.sheetCodeLine, &header_.scale});
+        ReadFields({&header_.sheetCodeLine, &header_.scale});
         header_.sheetCode = WithoutBlanks(header_.sheetCodeLine);
         break;
     case Keyword::Bordo: ReadBordo(); break;
     case Keyword::Testo:
         testo_.backslash = backslash;
-        ReadValues({&testo_.text, &testo_.height, &testo_.angle, &testo_.x, &testo_.y});
+        ReadFields({&testo_.text, &testo_.height, &testo_.angle}, {&testo_.x, &testo_.y});
         break;
     case Keyword::Simbolo:
         simbolo_.backslash = backslash;
-        ReadValues({&simbolo_.code, &simbolo_.angle, &simbolo_.x, &simbolo_.y});
+        ReadFields({&simbolo_.code, &simbolo_.angle}, {&simbolo_.x, &simbolo_.y});
         break;
     case Keyword::Fiduciale:
         fiduciale_.backslash = backslash;
-        ReadValues({&fiduciale_.number, &fiduciale_.code, &fiduciale_.x, &fiduciale_.y, &fiduciale_.labelX,
-                    &fiduciale_.labelY});
+        ReadFields({&fiduciale_.number, &fiduciale_.code},
+                   {&fiduciale_.x, &fiduciale_.y, &fiduciale_.labelX, &fiduciale_.labelY});
         break;
     case Keyword::Linea: {
         linea_.backslash = backslash;
         std::string count;
-        ReadValues({&linea_.code, &count});
+        ReadFields({&linea_.code, &count});
         linea_.vertexCount = ParseInteger(count);
         break;
     }
@@ -161,8 +178,9 @@ void CxfReader::ReadRecord(Keyword keyword, bool backslash)
 void CxfReader::ReadBordo()
 {
     std::string islands, total;
-    const bool complete = ReadValues({&bordo_.code, &bordo_.height, &bordo_.angle, &bordo_.textX, &bordo_.textY,
-                                      &bordo_.centroidX, &bordo_.centroidY, &islands, &total});
+    bool complete = ReadFields({&bordo_.code, &bordo_.height, &bordo_.angle},
+                               {&bordo_.textX, &bordo_.textY, &bordo_.centroidX, &bordo_.centroidY});
+    complete = ReadFields({&islands, &total}) && complete;
     bordo_.code = WithoutBlanks(bordo_.code);
     bordo_.islandCount = ParseInteger(islands);
     bordo_.vertexTotal = ParseInteger(total);
@@ -172,8 +190,10 @@ void CxfReader::ReadBordo()
     // Never sized by the count, which is outside input: only lines that
     // exist make an entry.
     std::string size;
-    for (std::int64_t i = 0; i < bordo_.islandCount && ReadValue(size); ++i)
+    for (std::int64_t i = 0; i < bordo_.islandCount && ReadValue(size); ++i) {
+        Look(size);
         bordo_.islandSizes.push_back(ParseInteger(size));
+    }
 }
 
 }  // namespace cxf

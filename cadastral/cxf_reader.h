@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cxf_records.h"
+#include "values.h"
 #include "platform/win/text_file.h"
 
 namespace cxf {
@@ -79,6 +80,12 @@ public:
     // part of another line.
     bool LongLine() const { return longLine_; }
 
+    // The first CR or NUL inside a value line of the last record read, its
+    // counts and the header's lines included; its coordinates (fixed lines
+    // and vertices) aside, which the caller reads as numbers, as no line
+    // holding one is.
+    StrayByte StrayByteFound() const { return stray_; }
+
     // A whole line "EOF" (blanks aside) stood where a record could start:
     // the sheet was written to its end. Without one the sheet is cut,
     // wherever the cut fell; records after it are still read.
@@ -87,6 +94,10 @@ public:
 private:
     bool ReadValue(std::string& value);
     bool ReadValues(std::initializer_list<std::string*> values);
+    // The record's value lines as ReadValues reads them: the values, each
+    // looked through, then the coordinates that follow them.
+    bool ReadFields(std::initializer_list<std::string*> values, std::initializer_list<std::string*> coordinates = {});
+    void Look(std::string_view value);
     void ReadRecord(Keyword keyword, bool backslash);
     void ReadBordo();
     bool Whole(std::string_view piece);
@@ -97,6 +108,7 @@ private:
     bool longLine_ = false;
     bool continued_ = false;   // the piece read last did not end its line
     bool endLineSeen_ = false;
+    StrayByte stray_ = StrayByte::None;
     CxfHeader header_;
     CxfBordo bordo_;
     CxfTesto testo_;

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace cxf {
@@ -19,6 +20,38 @@ bool IsSpace(char c)
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Every value line of a record is looked through, and nearly none holds a
+// CR or NUL: eight bytes are tested at once, with the tests for a zero byte
+// in a word and in the word against CRs, which are exact.
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+
+bool HasZeroByte(std::uint64_t word)
+{
+    return ((word - kOnes) & ~word & (kOnes << 7)) != 0;
+}
+
+bool HoldsStrayByte(std::uint64_t word)
+{
+    return HasZeroByte(word) || HasZeroByte(word ^ (kOnes * '\r'));
+}
+
+bool MayHoldStrayByte(std::string_view value)
+{
+    std::uint64_t word = kOnes * ' ';
+    if (value.size() < sizeof word) {
+        std::memcpy(&word, value.data(), value.size());
+        return HoldsStrayByte(word);
+    }
+    // Whole words, then the last eight bytes, which may overlap the word before.
+    for (std::size_t at = 0; at + sizeof word < value.size(); at += sizeof word) {
+        std::memcpy(&word, value.data() + at, sizeof word);
+        if (HoldsStrayByte(word))
+            return true;
+    }
+    std::memcpy(&word, value.data() + value.size() - sizeof word, sizeof word);
+    return HoldsStrayByte(word);
 }
 
 // Plain decimal text (sign, digits with '.', exponent, nothing after) with at
@@ -94,6 +127,19 @@ std::string_view WithoutLineEnd(std::string_view line)
             line.remove_suffix(1);
     }
     return line;
+}
+
+StrayByte FindStrayByte(std::string_view value)
+{
+    if (!MayHoldStrayByte(value))
+        return StrayByte::None;
+    bool nul = false;
+    for (const char c : value) {
+        if (c == '\r')
+            return StrayByte::CarriageReturn;
+        nul = nul || c == '\0';
+    }
+    return nul ? StrayByte::Nul : StrayByte::None;
 }
 
 std::string WithoutBlanks(std::string_view text)

@@ -10,6 +10,11 @@ namespace cxf {
 // The line less its trailing line end ('\n', and '\r' before it).
 std::string_view WithoutLineEnd(std::string_view line);
 
+// What a value holds that no output can keep as it stands: a CR, which would
+// split its line, or else a NUL, which ends a text for many readers.
+enum class StrayByte { None, CarriageReturn, Nul };
+StrayByte FindStrayByte(std::string_view value);
+
 // Every blank, tab, CR and LF removed, wherever they stand.
 std::string WithoutBlanks(std::string_view text);
 

@@ -25,6 +25,25 @@ TEST(ValuesTest, LineEndAndBlanks)
     EXPECT_EQ(Trimmed(" \t "), "");
 }
 
+// Every length a value line may have, with a CR, a NUL or both at every
+// place, and bytes near them (0x0C, 0x0E, 0x01, 0x80, 0xFF) that must not count.
+TEST(ValuesTest, FindStrayByteAtEveryPlaceOfEveryLength)
+{
+    for (std::size_t size = 0; size <= 98; ++size) {
+        for (const char near : {'\x0C', '\x0E', '\x01', '\x80', '\xFF', '7'}) {
+            const std::string clean(size, near);
+            EXPECT_EQ(FindStrayByte(clean), StrayByte::None) << size << " " << int(near);
+            for (std::size_t at = 0; at < size; ++at) {
+                std::string value = clean;
+                value[at] = '\0';
+                EXPECT_EQ(FindStrayByte(value), StrayByte::Nul) << size << " " << at;
+                value[size - 1 - at] = '\r';
+                EXPECT_EQ(FindStrayByte(value), StrayByte::CarriageReturn) << size << " " << at;
+            }
+        }
+    }
+}
+
 struct IntegerCase {
     const char* text;
     std::int64_t value;

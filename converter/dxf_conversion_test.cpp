@@ -159,6 +159,19 @@ TEST_F(DxfConversionTest, DamagedSheetsAreNamedAndLeaveTheEarlierDrawing)
         {"cut after a value that is no number", header + "TESTO\r\nx\r\n18\r\n0\r\nabc\r\n2\r\n",
          "file CXF troncato"},
         {"cut inside its last coordinate", header + "TESTO\r\nx\r\n18\r\n0\r\n1\r\n2.5", "file CXF troncato"},
+        // A CR or NUL in any other value: the header's, a count, a height.
+        {"a CR in the sheet code", "MAPPA\r\nA123_00\r15A0\r\n2000\r\nEOF\r\n", "ritorno a capo dentro un valore"},
+        {"a NUL in the scale", std::string("MAPPA\r\nA123_0015A0\r\n20\0" "00\r\nEOF\r\n", 32),
+         "carattere NUL dentro un valore"},
+        {"a CR in a border's code", header + "BORDO\r\n12\r3\r\n18\r\n0\r\n1\r\n2\r\n3\r\n4\r\n0\r\n0\r\nEOF\r\n",
+         "ritorno a capo dentro un valore"},
+        {"a CR in a border's angle", header + "BORDO\r\n1\r\n18\r\n0.00\r00\r\n1\r\n2\r\n3\r\n4\r\n0\r\n0\r\nEOF\r\n",
+         "ritorno a capo dentro un valore"},
+        {"a NUL in a border's vertex total",
+         header + std::string("BORDO\r\n1\r\n18\r\n0\r\n1\r\n2\r\n3\r\n4\r\n0\r\n0\0\r\nEOF\r\n", 41),
+         "carattere NUL dentro un valore"},
+        {"a CR in a text's height", header + "TESTO\r\nx\r\n1\r8\r\n0\r\n1\r\n2\r\nEOF\r\n", "ritorno a capo dentro un valore"},
+        {"a CR in a line's code", header + "LINEA\r\n1\r2\r\n0\r\nEOF\r\n", "ritorno a capo dentro un valore"},
     };
     MakeFile("Parcelio/FromConvert/A.cxf", kSheet);
     FakeFileListUi good({"A.cxf"});
@@ -187,19 +200,30 @@ TEST_F(DxfConversionTest, ASheetAfterARefusedOneIsDrawnAsWithoutIt)
         return "BORDO\r\n" + code + "\r\n18\r\n0\r\n1\r\n2\r\n3\r\n4\r\n0\r\n0\r\n";
     };
     MakeFile("Parcelio/FromConvert/A.cxf", "MAPPA\r\nA123_0015A0\r\n2000\r\n" + bordo("STRADA1") + "EOF\r\n");
-    MakeFile("Parcelio/FromConvert/B.cxf", "MAPPA\r\nB456_0002B1\r\n1000\r\n" + bordo("ACQUA2") +
-                                               "TESTO\r\nx\r\n18\r\n0\r\nabc\r\n2\r\nEOF\r\n");
     MakeFile("Parcelio/FromConvert/C.cxf", bordo("") + "TESTO\r\nc\r\n18\r\n0\r\n1\r\n2\r\nEOF\r\n");
     FakeFileListUi alone({"A.cxf", "C.cxf"});
     RunDxfConversion(alone);
     const std::string expected = Output("C.dxf");
     EXPECT_NE(expected.find("G_STRADE"), std::string::npos);
 
-    FakeFileListUi ui({"A.cxf", "B.cxf", "C.cxf"});
-    RunDxfConversion(ui);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"\nEsportazione files non riuscita per:"
-                                                    "\nB.cxf (coordinata non numerica) !!!"});
-    EXPECT_EQ(Output("C.dxf"), expected);
+    const struct {
+        std::string header;   // of the refused sheet, its values all other than A's
+        std::string damage;
+        const char* reason;
+    } refused[] = {
+        {"MAPPA\r\nB456_0002B1\r\n1000\r\n", "TESTO\r\nx\r\n18\r\n0\r\nabc\r\n2\r\n", "coordinata non numerica"},
+        {"MAPPA\r\nB456_00\r02B1\r\n1000\r\n", "", "ritorno a capo dentro un valore"},
+        {std::string("MAPPA\r\nB456_0002B1\r\n10\0" "00\r\n", 27), "", "carattere NUL dentro un valore"},
+    };
+    for (const auto& b : refused) {
+        SCOPED_TRACE(b.reason);
+        MakeFile("Parcelio/FromConvert/B.cxf", b.header + bordo("ACQUA2") + b.damage + "EOF\r\n");
+        FakeFileListUi ui({"A.cxf", "B.cxf", "C.cxf"});
+        RunDxfConversion(ui);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"\nEsportazione files non riuscita per:"
+                                                        "\nB.cxf (" + std::string(b.reason) + ") !!!"});
+        EXPECT_EQ(Output("C.dxf"), expected);
+    }
 }
 
 TEST_F(DxfConversionTest, MissingTemplateLeavesNoDrawing)

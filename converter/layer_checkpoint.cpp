@@ -1,6 +1,7 @@
 #include "converter/layer_checkpoint.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "converter/shapelib_hooks.h"
@@ -8,6 +9,67 @@
 namespace quarvex {
 
 namespace {
+
+// shapelib's handles as the checkpoint knows them (those of shapelib 1.5):
+// the fields that appending changes, which it takes and puts back, and the
+// others, which appending leaves alone or the next write sets again. A
+// library whose handles hold anything else may keep state that putting a
+// layer back would leave stale, so the build stops until the checkpoint is
+// looked at again.
+struct KnownShpInfo {
+    SAHooks sHooks;
+    SAFile fpSHP, fpSHX;
+    int nShapeType;
+    unsigned int nFileSize;
+    int nRecords, nMaxRecords;
+    unsigned int *panRecOffset, *panRecSize;
+    double adBoundsMin[4], adBoundsMax[4];
+    int bUpdated;
+    unsigned char* pabyRec;
+    int nBufSize;
+    int bFastModeReadObject;
+    unsigned char* pabyObjectBuf;
+    int nObjectBufSize;
+    SHPObject* psCachedObject;
+};
+
+struct KnownDbfInfo {
+    SAHooks sHooks;
+    SAFile fp;
+    int nRecords, nRecordLength, nHeaderLength, nFields;
+    int *panFieldOffset, *panFieldSize, *panFieldDecimals;
+    char* pachFieldType;
+    char* pszHeader;
+    int nCurrentRecord, bCurrentRecordModified;
+    char* pszCurrentRecord;
+    int nWorkFieldLength;
+    char* pszWorkField;
+    int bNoHeader, bUpdated;
+    union {
+        double dfDoubleField;
+        int nIntField;
+    } fieldValue;
+    int iLanguageDriver;
+    char* pszCodePage;
+    int nUpdateYearSince1900, nUpdateMonth, nUpdateDay;
+    int bWriteEndOfFileChar;
+};
+
+#define SAME_FIELD(Known, Real, field) (offsetof(Known, field) == offsetof(Real, field))
+static_assert(sizeof(KnownShpInfo) == sizeof(SHPInfo) && SAME_FIELD(KnownShpInfo, SHPInfo, fpSHP) &&
+                  SAME_FIELD(KnownShpInfo, SHPInfo, nFileSize) && SAME_FIELD(KnownShpInfo, SHPInfo, nRecords) &&
+                  SAME_FIELD(KnownShpInfo, SHPInfo, adBoundsMin) && SAME_FIELD(KnownShpInfo, SHPInfo, adBoundsMax) &&
+                  SAME_FIELD(KnownShpInfo, SHPInfo, bUpdated) && SAME_FIELD(KnownShpInfo, SHPInfo, psCachedObject),
+              "shapelib's SHPInfo is not the handle that LayerCheckpoint puts back");
+static_assert(sizeof(KnownDbfInfo) == sizeof(DBFInfo) && SAME_FIELD(KnownDbfInfo, DBFInfo, fp) &&
+                  SAME_FIELD(KnownDbfInfo, DBFInfo, nRecords) && SAME_FIELD(KnownDbfInfo, DBFInfo, nRecordLength) &&
+                  SAME_FIELD(KnownDbfInfo, DBFInfo, nHeaderLength) &&
+                  SAME_FIELD(KnownDbfInfo, DBFInfo, nCurrentRecord) &&
+                  SAME_FIELD(KnownDbfInfo, DBFInfo, bCurrentRecordModified) &&
+                  SAME_FIELD(KnownDbfInfo, DBFInfo, pszCurrentRecord) && SAME_FIELD(KnownDbfInfo, DBFInfo, bUpdated) &&
+                  SAME_FIELD(KnownDbfInfo, DBFInfo, bWriteEndOfFileChar),
+              "shapelib's DBFInfo is not the handle that LayerCheckpoint puts back");
+#undef SAME_FIELD
 
 // A row held in memory and changed is written when another is reached, or
 // when the table closes.

@@ -5,7 +5,7 @@
 #include "converter/batch_messages.h"
 #include "converter/file_lists.h"
 #include "converter/file_names.h"
-#include "platform/win/text_file.h"
+#include "platform/win/small_file.h"
 
 namespace quarvex {
 
@@ -32,19 +32,17 @@ void AppendOutputPath(std::string& script, std::string_view base, std::string_vi
     AppendLine(script, extension);
 }
 
+// The file named, why it was not written and whether it is as it was.
+std::string NotCreated(ScriptKind kind, win::SmallFileFate fate)
+{
+    return "\nCreazione dello SCRIPT non riuscita !!!\n" + win::NotWritten(ScriptPath(kind), fate);
+}
+
 // Writes the script for the listed drawings, in place of the earlier one
 // only when whole; the message that tells how it went.
 std::string WriteScript(ScriptKind kind, const BatchUi& ui)
 {
-    win::TextFile out;
-    if (!out.Open(ScriptPath(kind), win::TextFile::Mode::ReplaceSmall))
-        return "\nCreazione dello SCRIPT non riuscita !!!";
     const int count = ui.FileCount();
-    if (count == 0) {
-        if (!out.Close())
-            return "\nCreazione dello SCRIPT non riuscita !!!";
-        return "\nNon esistono file DXF nella cartella ToConvert !!!";
-    }
     std::string script;
     std::vector<std::string> leftOut;
     for (int i = 0; i < count; ++i) {
@@ -55,9 +53,11 @@ std::string WriteScript(ScriptKind kind, const BatchUi& ui)
         else
             AppendScriptLines(script, kind, name);
     }
-    out.Write(script);
-    if (!out.Close())
-        return "\nCreazione dello SCRIPT non riuscita !!!";
+    if (const win::SmallFileFate fate = win::WriteSmallFile(ScriptPath(kind), script);
+        fate != win::SmallFileFate::Written)
+        return NotCreated(kind, fate);
+    if (count == 0)
+        return "\nNon esistono file DXF nella cartella ToConvert !!!";
     if (!leftOut.empty())
         return FailureMessage("\nCreazione dello SCRIPT non riuscita per:", leftOut);
     return "\nCreazione dello SCRIPT riuscita !!!";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "converter/fake_file_list_ui.h"
 #include "platform/win/test_prefix.h"
 
@@ -85,14 +87,40 @@ TEST_F(ScriptWritersTest, NoDrawingEmptiesTheScript)
     EXPECT_EQ(ui.rows, (Rows{"A.CXF", "B.cxf"}));
 }
 
-TEST_F(ScriptWritersTest, ScriptThatCannotBeCreated)
+// A script that cannot be written is named with the reason, and so are
+// its earlier bytes' fate: a read-only or immutable script keeps them.
+TEST_F(ScriptWritersTest, AScriptThatCannotBeWrittenIsNamedWithWhy)
 {
     MakeFile("Parcelio/ToConvert/A.dxf");
-    MakeFolder("Parcelio/DWGtoXREF.scr");
-    FakeFileListUi ui;
-    RunScriptWriter(ScriptKind::Xref, ui);
-    EXPECT_EQ(ui.messages, Rows{"\nCreazione dello SCRIPT non riuscita !!!"});
-    EXPECT_EQ(ui.rows, (Rows{"A.CXF", "B.cxf"}));
+    const struct {
+        ScriptKind kind;
+        const char* name;
+        bool folder;   // a folder in its place; else a read-only file
+        const char* told;
+    } cases[] = {
+        {ScriptKind::Xref, "DWGtoXREF.scr", true, "c:\\Parcelio\\DWGtoXREF.scr non apribile in scrittura: resta com'era"},
+        {ScriptKind::Dwg, "CXFtoDWG.scr", false, "c:\\Parcelio\\CXFtoDWG.scr in sola lettura: resta com'era"},
+        {ScriptKind::Xref, "DWGtoXREF.scr", false, "c:\\Parcelio\\DWGtoXREF.scr in sola lettura: resta com'era"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = OnC(std::string("Parcelio/") + c.name);
+        std::filesystem::remove_all(path);
+        if (c.folder) {
+            MakeFolder(std::string("Parcelio/") + c.name);
+        } else {
+            MakeFile(std::string("Parcelio/") + c.name, "earlier\r\n");
+            std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        }
+        FakeFileListUi ui;
+        RunScriptWriter(c.kind, ui);
+        EXPECT_EQ(ui.messages, Rows{"\nCreazione dello SCRIPT non riuscita !!!\n" + std::string(c.told)});
+        EXPECT_EQ(ui.rows, (Rows{"A.CXF", "B.cxf"}));
+        if (!c.folder) {
+            EXPECT_EQ(Script(c.name), "earlier\r\n");
+        }
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
 }
 
 }  // namespace

@@ -242,7 +242,9 @@ TEST_F(ShapefileSetTest, UntilASetClosesWholeTheEarlierSetStays) {
 // A set taken back to its mark is, once closed, byte for byte the set
 // written without what came between: a map's features taken back first,
 // between others, last, twice in a row, into layers that no kept map feeds,
-// with the bounds widened and the last table row still held in memory.
+// with the bounds widened and the last table row still held in memory. A
+// map taken back writes two rows into one layer, so that the first of them
+// reaches the table's file and must be cut away again.
 TEST_F(ShapefileSetTest, TakenBackFeaturesLeaveTheSetAsIfNeverWritten) {
     // Upper case: a map that stays; lower case: one taken back.
     const auto write = [&](ShapefileSet& set, char map) {
@@ -254,6 +256,7 @@ TEST_F(ShapefileSetTest, TakenBackFeaturesLeaveTheSetAsIfNeverWritten) {
         if (std::islower(map)) {
             set.WriteArc(3, Texts({label}));
             set.WritePoint(Layer::Simboli, Texts({label}));
+            set.WritePoint(Layer::Simboli, Texts({label + label}));
         }
     };
     for (const std::string maps : {"xAB", "AxB", "ABy", "AxyB", "x", "xAyBx", "AB"}) {

@@ -16,28 +16,31 @@ std::string_view FaultReason(SheetFault fault)
     return {};
 }
 
+// Every value line the record gave: those the reader looked through, then
+// the coordinates of its fixed lines, also those that only a drawing uses,
+// so that every conversion refuses the same sheets.
 void SheetCheck::Record(cxf::Keyword keyword, const cxf::CxfReader& reader)
 {
+    Stray(reader.StrayByteFound());
     switch (keyword) {
     case cxf::Keyword::Bordo: {
         const cxf::CxfBordo& b = reader.Bordo();
-        Values(b.code, {b.textX, b.textY, b.centroidX, b.centroidY});
+        Coordinates({b.textX, b.textY, b.centroidX, b.centroidY});
         break;
     }
-    case cxf::Keyword::Testo: Values(reader.Testo().text, {reader.Testo().x, reader.Testo().y}); break;
-    case cxf::Keyword::Simbolo: Values({}, {reader.Simbolo().x, reader.Simbolo().y}); break;
+    case cxf::Keyword::Testo: Coordinates({reader.Testo().x, reader.Testo().y}); break;
+    case cxf::Keyword::Simbolo: Coordinates({reader.Simbolo().x, reader.Simbolo().y}); break;
     case cxf::Keyword::Fiduciale: {
         const cxf::CxfFiduciale& f = reader.Fiduciale();
-        Values(f.number, {f.x, f.y, f.labelX, f.labelY});
+        Coordinates({f.x, f.y, f.labelX, f.labelY});
         break;
     }
     default: break;
     }
 }
 
-void SheetCheck::Values(std::string_view text, std::initializer_list<std::string_view> coordinates)
+void SheetCheck::Coordinates(std::initializer_list<std::string_view> coordinates)
 {
-    Text(text);
     for (const std::string_view coordinate : coordinates)
         Coordinate(coordinate);
 }
@@ -66,14 +69,13 @@ void SheetCheck::Note(SheetFault fault)
         fault_ = fault;
 }
 
-// A CR would split its line in a drawing, and a NUL ends a text for many
-// readers, shapelib among them.
-void SheetCheck::Text(std::string_view value)
+void SheetCheck::Stray(cxf::StrayByte stray)
 {
-    if (value.find('\r') != std::string_view::npos)
-        Note(SheetFault::LineEnd);
-    else if (value.find('\0') != std::string_view::npos)
-        Note(SheetFault::Nul);
+    switch (stray) {
+    case cxf::StrayByte::CarriageReturn: Note(SheetFault::LineEnd); break;
+    case cxf::StrayByte::Nul: Note(SheetFault::Nul); break;
+    case cxf::StrayByte::None: break;
+    }
 }
 
 // Past the quick test: the full one, and what a value that is no number holds.
@@ -84,7 +86,7 @@ void SheetCheck::OtherCoordinate(std::string_view value)
     case CoordinateText::OutOfRange: Note(SheetFault::OutOfRange); return;
     case CoordinateText::NotANumber: break;
     }
-    Text(value);
+    Stray(cxf::FindStrayByte(value));
     Note(SheetFault::NotANumber);
 }
 

@@ -67,18 +67,16 @@ public:
     }
 
 private:
-    // The values that the record gives as they stand: texts copied into the
-    // outputs and the coordinates of its fixed lines, also those that only a
-    // drawing uses, so that every conversion refuses the same sheets.
     void Record(cxf::Keyword keyword, const cxf::CxfReader& reader);
     // The reader's faults of the record just read first, then the values'.
     SheetFault Fault(const cxf::CxfReader& reader) const;
     // Reads on to the end of the file: whether it ends inside a record or
     // without the EOF line.
     static bool Cut(cxf::CxfReader& reader);
-    // A text of the record and the coordinates beside it.
-    void Values(std::string_view text, std::initializer_list<std::string_view> coordinates);
-    void Text(std::string_view value);
+    void Coordinates(std::initializer_list<std::string_view> coordinates);
+    // A CR would split its line in a drawing, and a NUL ends a text for many
+    // readers, shapelib among them.
+    void Stray(cxf::StrayByte stray);
     void OtherCoordinate(std::string_view value);
     void Note(SheetFault fault);
 

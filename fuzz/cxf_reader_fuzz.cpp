@@ -51,6 +51,10 @@ void Record(cxf::CxfReader& reader, cxf::Keyword keyword)
     case cxf::Keyword::Mappa:
     case cxf::Keyword::QuadroUnione:
         RequireValue(reader.Header().sheetCodeLine);
+        // Both header lines are looked through: a stray byte in either is found.
+        Require((cxf::FindStrayByte(reader.Header().sheetCodeLine) != cxf::StrayByte::None ||
+                 cxf::FindStrayByte(reader.Header().scale) != cxf::StrayByte::None) ==
+                (reader.StrayByteFound() != cxf::StrayByte::None));
         cxf::ParseSheetCode(reader.Header().sheetCodeLine);
         cxf::ParseDecimal(reader.Header().scale);
         break;

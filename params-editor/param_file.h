@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win/small_file.h"
+
 namespace tarandel {
 
 inline constexpr std::string_view kParamPath = "C:\\Parcelio\\Param.txt";
@@ -13,19 +15,12 @@ inline constexpr std::string_view kParamPath = "C:\\Parcelio\\Param.txt";
 inline constexpr int kAttributi = 1;
 inline constexpr int kSoloTesto = 0;
 
-enum class SaveResult {
-    Saved,
-    NotOpened,
-    NotWritten,    // the earlier file is as it was
-    LeftChanged,   // written in place, and its earlier bytes could not be written back
-};
-
 // The file's text (line ends as '\n') for a mode.
 std::string ParamText(int mode);
 
 // Replaces the file whole; on a failure the previous file, if any, stays as
 // it was, unless it had to be written in place and even its earlier bytes
 // could not be written back.
-SaveResult SaveParams(int mode);
+win::SmallFileFate SaveParams(int mode);
 
 }  // namespace tarandel

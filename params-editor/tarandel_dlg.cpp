@@ -4,6 +4,7 @@
 #include "params-editor/param_file.h"
 #include "params-editor/tarandel_ids.h"
 
+#include <string>
 #include <utility>
 
 CTarandelDlg::CTarandelDlg(CWnd* pParent)
@@ -79,17 +80,17 @@ void CTarandelDlg::ShowMode(int mode)
 // The dialog stays open: the user may save again, or leave with "Esci".
 void CTarandelDlg::OnSalva()
 {
-    switch (tarandel::SaveParams(m_mode)) {
-    case tarandel::SaveResult::NotOpened:
+    switch (const win::SmallFileFate fate = tarandel::SaveParams(m_mode)) {
+    case win::SmallFileFate::ReadOnly:
+    case win::SmallFileFate::NotOpened:
         AfxMessageBox("\nSpiacente file pointer non aperto !!!", MB_OK);
         break;
-    case tarandel::SaveResult::NotWritten:
-        AfxMessageBox("\nSpiacente, parametri non salvati: Param.txt resta com'era !!!", MB_OK);
+    case win::SmallFileFate::KeptEarlier:
+    case win::SmallFileFate::EarlierLost:
+        AfxMessageBox("\nSpiacente, parametri non salvati: Param.txt " + std::string(win::FateWords(fate)) + " !!!",
+                      MB_OK);
         break;
-    case tarandel::SaveResult::LeftChanged:
-        AfxMessageBox("\nSpiacente, parametri non salvati: Param.txt non è più com'era !!!", MB_OK);
-        break;
-    case tarandel::SaveResult::Saved:
+    case win::SmallFileFate::Written:
         AfxMessageBox("\nSalvataggio Parametri effettuato !!!", MB_OK);
         break;
     }

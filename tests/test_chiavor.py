@@ -131,11 +131,22 @@ def test_a_start_up_path_beyond_127_characters_writes_nothing(tmp_path):
     assert files_under(prefix) == before
 
 
-def test_a_missing_product_folder_is_named(tmp_path):
-    prefix = acad_prefix(tmp_path / "prefix", [FIRST], [installation("C:\\Altrove")])
+# A path file that cannot be written is named with why, and whether it is as
+# it was; nothing else is written then.
+@pytest.mark.parametrize("folder, read_only, told", [
+    ("C:\\Altrove", False, "C:\\Altrove\\parceliopath.ini non apribile in scrittura: resta com'era"),
+    ("C:\\Parcelio", True, "C:\\Parcelio\\parceliopath.ini in sola lettura: resta com'era"),
+], ids=["missing folder", "read-only"])
+def test_a_path_file_that_cannot_be_written_is_named(tmp_path, folder, read_only, told):
+    prefix = acad_prefix(tmp_path / "prefix", [FIRST], [installation(folder)])
+    if read_only:
+        path_file(prefix).write_bytes(b"earlier")
+        path_file(prefix).chmod(0o444)
     run = run_program("chiavor", prefix, ["click 1007", "answer OK"])
-    assert run.message_boxes() == ["\\nImpossibile scrivere il file\\nC:\\Altrove\\parceliopath.ini !!!"]
+    assert run.message_boxes() == ["\\nImpossibile scrivere il file\\n" + told + " !!!"]
     assert not startup_file(prefix, location(FIRST)).exists()
+    if read_only:
+        assert path_file(prefix).read_bytes() == b"earlier"
 
 
 def test_without_a_product_the_row_is_unselected_and_ok_does_nothing(tmp_path):

@@ -250,7 +250,9 @@ def test_every_conversion_refuses_a_sheet_cut_anywhere_and_writes_nothing_of_it(
 def damaged_sheets():
     """Damaged copies of a sample under a sheet code of their own, by name,
     with the reason each is refused for; the damage stands at the sheet's end,
-    after every other record of it has been converted."""
+    after every other record of it has been converted, or in a value of its
+    header or of its first border (the sheet's own), which a later sheet
+    without header would take or the border's row would hold."""
     sample = (SOURCE / "data" / "samples" / "A123_002100.cxf").read_bytes().replace(b"A123_002100", b"B999_0099Z9")
     lines = sample.split(b"\r\n")   # ..., the last X, the last Y, EOF, ""
     at_text = lines.index(b"TESTO") + 1
@@ -268,6 +270,12 @@ def damaged_sheets():
         "D_cut.cxf": (sample[:len(sample) // 2], "file CXF troncato"),
         "D_cut_number.cxf": (sample[:sample.rindex(b"2\r\nEOF")], "file CXF troncato"),
         "D_no_eof.cxf": (sample[:sample.rindex(b"EOF")], "file CXF troncato"),
+        "D_code_cr.cxf": (replaced(1, b"B999_00\r99Z9"), "ritorno a capo dentro un valore"),
+        "D_code_nul.cxf": (replaced(1, b"B999_0099\0Z9"), "carattere NUL dentro un valore"),
+        "D_scale_cr.cxf": (replaced(2, b"20\r00"), "ritorno a capo dentro un valore"),
+        "D_height_nul.cxf": (replaced(5, b"2\x005"), "carattere NUL dentro un valore"),
+        "D_angle_cr.cxf": (replaced(6, b"0.00\r00"), "ritorno a capo dentro un valore"),
+        "D_islands_cr.cxf": (replaced(11, b"   \r 0"), "ritorno a capo dentro un valore"),
     }
 
 
@@ -309,18 +317,24 @@ def test_per_map_folders_that_clash_or_are_no_folder_are_named_and_skipped(tmp_p
     assert len(list((shape / "A123_0016A").iterdir())) == 27
 
 
-TARANDEL = ("tarandel", ["click 1", "answer OK"])
+SMALL_FILE_WRITERS = {  # name: program and the hook's steps
+    "Tarandel": ("tarandel", ["click 1", "answer OK"]),
+    "Script per DWG": ("quarvex", ["click 1014", "answer OK"]),
+    "Script per XREF": ("quarvex", ["click 1015", "answer OK"]),
+}
 ESPORVO_INPUT = f'(arxload "{program("esporvo.so")}")\n(cxfparam)\n'.encode()
 
 
 def run_and_tell(run, prefix, **popen):
-    """One of RUNS, Tarandel's "Salva" or the plug-in's "CONVERTI ...", run to
-    its end; what it told (the plug-in tells nothing)."""
+    """One of RUNS or SMALL_FILE_WRITERS, or the plug-in's "CONVERTI ...", run
+    to its end; what it told."""
     if run == "Esporvo":
         done = run_program("acad-host", prefix, ["type 202 Nuovo", "click 1"], stdin=ESPORVO_INPUT, **popen)
         assert done.returncode == 0, done.stderr
-        return ""
-    name, steps = TARANDEL if run == "Tarandel" else RUNS[run]
+        return "\n".join(done.message_boxes())
+    name, steps = SMALL_FILE_WRITERS[run] if run in SMALL_FILE_WRITERS else RUNS[run]
+    if run.startswith("Script"):   # a drawing for the script to name
+        (to_convert(prefix) / "A123_002100.dxf").touch()
     return finished_run(name, prefix, steps, **popen)[1]
 
 
@@ -329,7 +343,12 @@ READ_ONLY = [  # the run, its output made read-only (in C:\Parcelio), what the r
     ("SHP, one set", "ToConvert/Shape/foglio.dbf", "\\nA123_002100.cxf (file Shape in sola lettura: {path})"),
     ("Brisolt", "ToConvert/Shape/foglio.dbf", " A123_002100.cxf (file Shape in sola lettura: {path})"),
     ("Tarandel", "Param.txt", "\\nSpiacente file pointer non aperto !!!"),
-    ("Esporvo", "impcxf.txt", ""),
+    ("Esporvo", "impcxf.txt",
+     "\\nSpiacente, impostazioni non salvate:\\nC:\\PARCELIO\\impcxf.txt in sola lettura: resta com'era !!!"),
+    ("Script per DWG", "CXFtoDWG.scr",
+     "\\nCreazione dello SCRIPT non riuscita !!!\\nc:\\Parcelio\\CXFtoDWG.scr in sola lettura: resta com'era"),
+    ("Script per XREF", "DWGtoXREF.scr",
+     "\\nCreazione dello SCRIPT non riuscita !!!\\nc:\\Parcelio\\DWGtoXREF.scr in sola lettura: resta com'era"),
 ]
 
 
@@ -348,6 +367,21 @@ def test_a_read_only_output_is_left_as_it_is_and_named_for_root_too(tmp_path, ru
     assert stat.S_IMODE(path.stat().st_mode) == 0o444
 
 
+# An immutable script (chattr +i) is refused as a read-only one, for root too.
+def test_an_immutable_script_is_named_as_read_only(tmp_path):
+    prefix = make_prefix(tmp_path / "prefix", samples=True)
+    path = product_dir(prefix) / "CXFtoDWG.scr"
+    path.write_bytes(b"earlier\r\n")
+    if subprocess.run(["chattr", "+i", str(path)], capture_output=True).returncode != 0:
+        pytest.skip("this file system keeps no immutable flag")
+    try:
+        told = run_and_tell("Script per DWG", prefix)
+    finally:
+        subprocess.run(["chattr", "-i", str(path)], check=True)
+    assert READ_ONLY[-2][2] in told
+    assert path.read_bytes() == b"earlier\r\n"
+
+
 SAVED = "\\nSalvataggio Parametri effettuato !!!"
 KEPT = "\\nSpiacente, parametri non salvati: Param.txt resta com'era !!!"
 LEFT_CHANGED = "\\nSpiacente, parametri non salvati: Param.txt non è più com'era !!!"
@@ -359,6 +393,12 @@ IN_PLACE = [  # the run, its output and earlier bytes, a file-size limit, what t
      "\\nA123_002100.cxf (cartella ToConvert non scrivibile)", b"earlier drawing\r\n"),
     ("SHP, one set", "ToConvert/Shape/foglio.shp", b"earlier layer", None,
      "\\nA123_002100.cxf (cartella non scrivibile: {folder})", b"earlier layer"),
+    ("Script per DWG", "CXFtoDWG.scr", b"_E\r\n", 4,
+     "\\nCreazione dello SCRIPT non riuscita !!!\\nc:\\Parcelio\\CXFtoDWG.scr non scritto: resta com'era", b"_E\r\n"),
+    ("Script per XREF", "DWGtoXREF.scr", b"_XREF\r\n_A\r\n", 4,
+     "\\nCreazione dello SCRIPT non riuscita !!!\\nc:\\Parcelio\\DWGtoXREF.scr non scritto: non è più com'era", None),
+    ("Esporvo", "impcxf.txt", b"0\r\n", 4,
+     "\\nSpiacente, impostazioni non salvate:\\nC:\\PARCELIO\\impcxf.txt non scritto: resta com'era !!!", b"0\r\n"),
 ]
 
 
@@ -367,7 +407,8 @@ IN_PLACE = [  # the run, its output and earlier bytes, a file-size limit, what t
 # fails, gets its earlier bytes back, the message saying so only when it is
 # so; a drawing or a set is never written in place, and the sheet is named.
 @pytest.mark.parametrize("run, output, earlier, limit, told, left", IN_PLACE,
-                         ids=["saved", "kept", "not kept", "drawing", "set"])
+                         ids=["saved", "kept", "not kept", "drawing", "set", "script kept", "script not kept",
+                              "mapping kept"])
 def test_in_a_folder_that_cannot_hold_a_new_file_nothing_is_left_less_than_it_was(run, output, earlier, limit,
                                                                                    told, left):
     with prefix_another_user_may_enter(samples=True) as prefix:

@@ -5,7 +5,7 @@
 #include "platform/win/code_page.h"
 #include "platform/win/registry.h"
 #include "platform/win/system_error.h"
-#include "platform/win/text_file.h"
+#include "platform/win/small_file.h"
 
 namespace chiavor {
 namespace {
@@ -54,16 +54,6 @@ installers::LoaderBlock Block(std::string_view lispFolder)
             installers::LoaderBlockLines(kHeader, setq, "(load (strcat cxfpath \"avviello.vlx\"))")};
 }
 
-// Exactly the LISP folder, without a line end, put in place whole.
-bool WritePathFile(const std::string& pathFile, std::string_view lispFolder)
-{
-    win::TextFile file;
-    if (!file.Open(pathFile, win::TextFile::Mode::ReplaceSmall))
-        return false;
-    file.Write(lispFolder);
-    return file.Close();
-}
-
 // Why the folders cannot be used, before anything is written; empty when they can.
 std::string Unfit(const std::string& folder, std::string_view acadLocation)
 {
@@ -104,8 +94,9 @@ std::string Install(std::string_view acadLocation)
         if (installers::CharacterCount(path) > kMaxPathChars)
             return "\nPercorso troppo lungo:\n" + path + kNothingWritten;
     const std::string lispBytes = *win::ToCodePage(lispFolder);
-    if (!WritePathFile(pathFile, lispBytes))
-        return "\nImpossibile scrivere il file\n" + pathFile + " !!!";
+    // Exactly the LISP folder, without a line end.
+    if (const win::SmallFileFate fate = win::WriteSmallFile(pathFile, lispBytes); fate != win::SmallFileFate::Written)
+        return "\nImpossibile scrivere il file\n" + win::NotWritten(pathFile, fate) + " !!!";
     return installers::OutcomeMessage(installers::AddLoaderBlock(startupFile, Block(lispBytes)), startupFile);
 }
 
