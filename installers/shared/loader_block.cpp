@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <filesystem>
 
 namespace installers {
 namespace {
@@ -37,22 +36,14 @@ Marker FindMarker(std::string_view path)
     return found ? Marker::Present : Marker::Absent;
 }
 
-// Appends in text mode; what a failed write leaves is taken back.
+// Appends in text mode; the file takes back what a failed write added.
 bool Append(std::string_view path, std::string_view text)
 {
-    const std::filesystem::path host = win::ResolvePath(path);
-    std::error_code error;
-    const std::uintmax_t oldSize = std::filesystem::file_size(host, error);
-    if (error)
-        return false;
     TextFile file;
     if (!file.Open(path, TextFile::Mode::Append))
         return false;
     file.Write(text);
-    if (file.Close())
-        return true;
-    std::filesystem::resize_file(host, oldSize, error);
-    return false;
+    return file.Close();
 }
 
 // A new file goes into place whole, or not at all.

@@ -4,6 +4,7 @@
 #include "platform/win/paths.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,7 +61,14 @@ bool TextFile::Open(std::string_view path, Mode mode)
         return false;
     if (mode == Mode::Read)
         posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    // The size of the file opened, not of whatever stood under the name before.
+    struct stat info;
+    if (mode == Mode::Append && fstat(fd, &info) != 0) {
+        close(fd);
+        return false;
+    }
     Adopt(fd, mode);
+    appendedFrom_ = mode == Mode::Append ? info.st_size : 0;
     return true;
 }
 
@@ -232,6 +240,11 @@ bool TextFile::Close()
         return false;
     if (mode_ != Mode::Read)
         Flush();
+    // An append that could not be written whole leaves nothing of itself.
+    if (mode_ == Mode::Append && failed_) {
+        while (ftruncate(fd_, appendedFrom_) != 0 && errno == EINTR) {
+        }
+    }
     if (fd_ >= 0 && close(fd_) != 0)
         failed_ = true;
     fd_ = -1;

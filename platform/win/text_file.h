@@ -1,6 +1,8 @@
 // A file in the platform's text mode: CR LF on disk, '\n' in memory.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -14,7 +16,8 @@ class TextFile {
 public:
     // Replace writes the file as a Replacement: only a successful Close puts
     // it in place; until then, and whenever a write, the close or the rename
-    // fails, the named file stays whole as it was. ReplaceSmall, for a small
+    // fails, the named file stays whole as it was. Append takes back what a
+    // failed write added. ReplaceSmall, for a small
     // file, does the same, and where the folder cannot hold a new file writes
     // the file in place, giving it its earlier bytes back when that fails.
     enum class Mode { Read, Write, Append, Replace, ReplaceSmall };
@@ -83,6 +86,7 @@ private:
     std::size_t begin_ = 0;  // reading: the unread bytes are [begin_, end_)
     std::size_t end_ = 0;    // writing: the pending bytes are [0, end_)
     bool failed_ = false;
+    off_t appendedFrom_ = 0;  // appending: the file's size when it was opened
     Replacement replacement_;
 };
 

@@ -126,6 +126,31 @@ TEST_F(TextFileTest, AppendKeepsWhatIsThere)
     EXPECT_EQ(Contents(OnC("Scrutel.log")), "one\r\ntwo\r\n");
 }
 
+TEST_F(TextFileTest, AFailedAppendIsTakenBackFromTheFileOpened)
+{
+    MakeFile("acaddoc.lsp", std::string(100, 'x'));
+    TextFile file;
+    ASSERT_TRUE(file.Open("c:\\acaddoc.lsp", TextFile::Mode::Append));
+    // Another file put under the name meanwhile is not the one cut back.
+    MakeFile("other.lsp", std::string(10, 'o'));
+    std::filesystem::rename(OnC("acaddoc.lsp"), OnC("opened.lsp"));
+    std::filesystem::rename(OnC("other.lsp"), OnC("acaddoc.lsp"));
+    // Writes past the file size limit fail, as on a full disk.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = 110;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    file.Write(std::string(20, 'y'));
+    const bool closed = file.Close();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Contents(OnC("opened.lsp")), std::string(100, 'x'));
+    EXPECT_EQ(Contents(OnC("acaddoc.lsp")), std::string(10, 'o'));
+}
+
 TEST_F(TextFileTest, WriteBytesKeepsTheBytesAsGiven)
 {
     TextFile file;
