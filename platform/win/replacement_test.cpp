@@ -24,6 +24,8 @@ namespace {
 
 using testing::Contents;
 
+const SetNames kNames{{"a.shp", "b.shp", "c.shp"}, {"a.cpg"}};
+
 class ReplacementTest : public testing::TestPrefix {
 protected:
     void SetUp() override
@@ -183,7 +185,7 @@ TEST_F(ReplacementTest, ASetStopsAtTheFirstOutputThatCannotBePutInPlace)
     }
     std::filesystem::remove(OnC("Out/b.shp"));
     MakeFile("Out/b.shp/inside");   // a folder now stands where b.shp goes
-    EXPECT_FALSE(PutInPlace(OnC("Out"), outputs));
+    EXPECT_FALSE(PutInPlace(outputs, {}, kNames));
     EXPECT_EQ(Contents(OnC("Out/a.shp")), "new");
     EXPECT_EQ(Contents(OnC("Out/c.shp")), "earlier");
     EXPECT_EQ(Names(), (std::set<std::string>{"a.shp", "b.shp", "c.shp"}));
@@ -236,38 +238,38 @@ TEST_F(ReplacementTest, ALinkIsWrittenThroughAlsoToAFileNotMadeYet)
 // A set's renames are noted before they are made: the note that a program
 // killed among them leaves is finished at the next start, or before the
 // next set of that folder is put in place, so that the set is wholly the
-// killed program's; entries that no set would note are passed over.
+// killed program's; a rename through a link is made beside the file the link
+// leads to.
 TEST_F(ReplacementTest, ANotedSetThatAKillInterruptedIsFinished)
 {
     const std::string folder = OnC("Out");
-    for (const char* name : {"a.shp", "b.shp", "a.cpg", "keep.txt"})
+    for (const char* name : {"a.shp", "B.SHP", "a.cpg", "keep.txt"})
         MakeFile(std::string("Out/") + name, "earlier");
-    MakeFile("Out/.b.shp.1-0.new", "killed run");
-    MakeFile("Out/.a.shp.1-0.new", "killed run");
-    MakeFile("Other/.c.1-0.new", "elsewhere");
-    const NotedRename renames[] = {{OnC("Out/.a.shp.1-0.new"), OnC("Out/a.shp")},
-                                   {OnC("Out/.b.shp.1-0.new"), OnC("Out/b.shp")},
-                                   {OnC("Out/keep.txt"), OnC("Out/a.shp")},          // no temporary file
-                                   {OnC("Other/.c.1-0.new"), OnC("Out/c.shp")}};     // two folders
-    const std::string removals[] = {OnC("Out/a.cpg")};
-    ASSERT_TRUE(WriteRenameNote(folder, renames, removals));
-    ASSERT_EQ(rename(OnC("Out/.a.shp.1-0.new").c_str(), OnC("Out/a.shp").c_str()), 0);   // then the kill
-
+    MakeFolder("Elsewhere");
+    std::filesystem::create_symlink("../Elsewhere/linked.shp", OnC("Out/c.shp"));
+    const NotedRename renames[] = {{".a.shp.1-0.new", "a.shp"},
+                                   {".B.SHP.1-0.new", "B.SHP"},   // a set's name, as the platform matches names
+                                   {".linked.shp.1-0.new", "c.shp"}};
+    const std::string removals[] = {"a.cpg"};
     for (bool atStart : {true, false}) {
+        MakeFile("Out/.a.shp.1-0.new", "killed run");
+        MakeFile("Out/.B.SHP.1-0.new", "killed run");
+        MakeFile("Elsewhere/.linked.shp.1-0.new", "killed run");
+        ASSERT_TRUE(WriteRenameNote(OpenFolder(folder, LastLink::NotFollowed), renames, removals));
+        ASSERT_EQ(rename(OnC("Out/.a.shp.1-0.new").c_str(), OnC("Out/a.shp").c_str()), 0);   // then the kill
         if (atStart) {
-            EXPECT_TRUE(CompleteInterruptedRenames(folder));
+            EXPECT_TRUE(CompleteInterruptedRenames(folder, kNames));
         } else {
-            ASSERT_TRUE(WriteRenameNote(folder, renames, removals));
-            MakeFile("Out/.b.shp.1-0.new", "killed run");
             std::vector<Replacement> next(1);
             ASSERT_TRUE(WriteAndClose(next[0].Open(OnC("Out/a.shp")), "next"));
-            ASSERT_TRUE(PutInPlace(folder, next));
+            ASSERT_TRUE(PutInPlace(next, {}, kNames));
         }
         EXPECT_EQ(Contents(OnC("Out/a.shp")), atStart ? "killed run" : "next");
-        EXPECT_EQ(Contents(OnC("Out/b.shp")), "killed run");
-        EXPECT_EQ(Names(), (std::set<std::string>{"a.shp", "b.shp", "keep.txt"}));
+        EXPECT_EQ(Contents(OnC("Out/B.SHP")), "killed run");
+        EXPECT_EQ(Contents(OnC("Elsewhere/linked.shp")), "killed run");
+        EXPECT_EQ(Names(), (std::set<std::string>{"B.SHP", "a.shp", "c.shp", "keep.txt"}));
+        EXPECT_TRUE(TakeUnfinishedNotes().empty());
     }
-    EXPECT_EQ(Contents(OnC("Other/.c.1-0.new")), "elsewhere");
 }
 }  // namespace
 }  // namespace win
