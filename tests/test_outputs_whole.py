@@ -618,3 +618,18 @@ def test_a_note_in_a_folder_reached_through_a_link_is_not_finished(tmp_path):
         done = run_program(name, prefix, steps)
         assert done.returncode in (0, 2), done.stderr
         assert {path.name: path.read_bytes() for path in outside.iterdir()} == before
+
+
+# Brisolt names on standard error a note of the Shape folder that it could
+# not finish (here a folder stands at its name), and puts its set in place.
+def test_brisolt_names_a_note_it_could_not_finish_and_writes_its_set(tmp_path):
+    prefix = make_prefix(tmp_path / "prefix", samples=True)
+    shape = to_convert(prefix) / "Shape"
+    note = shape / ".renames.note"
+    note.mkdir()
+    done = run_program("brisolt", prefix)
+    assert f" {note} (nota delle rinomine non eseguita: non è un file) !!!" in done.stderr.decode(), done.stderr
+    assert sorted(path.name for path in shape.iterdir() if not path.name.startswith(".")) == \
+        sorted(f"{layer}.{extension}" for layer in ("foglio", "strade", "acque", "fabbricati", "particelle",
+                                                    "lineeVarie", "testi", "fiduciali", "simboli")
+               for extension in ("shp", "shx", "dbf"))
