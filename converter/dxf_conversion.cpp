@@ -90,7 +90,8 @@ std::optional<std::string> ConvertToDxf(std::string_view inputName, DxfFlags fla
     // Only a sheet read whole hands its values on.
     state = std::move(sheetState);
     if (!out.Close())
-        return "errore di scrittura del file DXF";
+        return out.Refused() == win::Replacement::Refusal::ReadOnly ? CannotCreate(out.Refused())
+                                                                    : "errore di scrittura del file DXF";
     return std::nullopt;
 }
 

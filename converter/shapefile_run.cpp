@@ -28,6 +28,12 @@ std::string CannotCreate(const CreateFailure& failure) {
     }
 }
 
+// Why a set that was written whole was not put in place.
+std::string NotPutInPlace(const ShapefileSet& set) {
+    if (set.ReadOnlyFile().empty()) return kWriteError;
+    return CannotCreate({set.ReadOnlyFile(), win::Replacement::Refusal::ReadOnly});
+}
+
 // The reason, and what shapelib said meanwhile.
 std::string WithLibraryMessages(std::string problem) {
     const std::string said = TakeLibraryMessages();
@@ -73,6 +79,7 @@ void ShapefileRun::Run() {
         const std::string& problem = results[static_cast<std::size_t>(i)].problem;
         if (!problem.empty()) failures.push_back(ui_.FileName(i) + " (" + problem + ")");
     }
+    for (std::string& note : UnfinishedNotes()) failures.push_back(std::move(note));
     ui_.Ask(ClosingMessage(failures), Buttons::Ok);
 }
 
@@ -85,7 +92,7 @@ void ShapefileRun::CloseSingleSet(std::vector<MapResult>& results) {
         return;
     }
     if (set_.Close()) return;
-    const std::string problem = WithLibraryMessages(kWriteError);
+    const std::string problem = WithLibraryMessages(NotPutInPlace(set_));
     for (MapResult& result : results)
         if (result.inSingleSet) result.problem = problem;
 }
@@ -145,6 +152,8 @@ ShapefileRun::MapResult ShapefileRun::ConvertIntoOwnSet(win::TextFile& map, cons
             result = {Problem(outcome), false, true};
         } else if (set_.Close()) {
             return {Problem(outcome)};
+        } else {
+            result.problem = NotPutInPlace(set_);
         }
     }
     if (made) {

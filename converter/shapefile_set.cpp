@@ -16,14 +16,35 @@ constexpr const char* kLanguageDriver = "LDID/87";
 
 std::size_t IndexOf(Layer layer) { return static_cast<std::size_t>(layer); }
 
+// A set's files: what a note in a set's folder may name.
+const win::SetNames& SetFileNames() {
+    static const win::SetNames names = [] {
+        win::SetNames files;
+        for (std::size_t i = 0; i < kLayerCount; ++i) {
+            const std::string name = InfoOf(static_cast<Layer>(i)).name;
+            for (const char* extension : {".shp", ".shx", ".dbf"}) files.placed.push_back(name + extension);
+            files.removed.push_back(name + ".cpg");   // a stale code page beside a new table
+        }
+        return files;
+    }();
+    return names;
+}
+
 }  // namespace
 
 void CompleteInterruptedSets() {
     const std::string shapeFolder = win::ResolvePath(kShapeFolder);
-    win::CompleteInterruptedRenames(shapeFolder);
+    win::CompleteInterruptedRenames(shapeFolder, SetFileNames());
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(shapeFolder, error))
-        if (entry.is_directory(error)) win::CompleteInterruptedRenames(entry.path().string());
+        if (entry.is_directory(error) && !entry.is_symlink(error))
+            win::CompleteInterruptedRenames(entry.path().string(), SetFileNames());
+}
+
+std::vector<std::string> UnfinishedNotes() {
+    std::vector<std::string> told;
+    for (const win::UnfinishedNote& note : win::TakeUnfinishedNotes()) told.push_back(note.path + " (" + note.why + ")");
+    return told;
 }
 
 bool ShapefileSet::Create(std::string_view folder, const AttributeSchema& schema, CreateFailure& failure) {
@@ -132,11 +153,14 @@ void ShapefileSet::TakeBack() {
 }
 
 bool ShapefileSet::Close() {
+    readOnlyFile_.clear();
     if (!CloseFiles() || writeFailed_) {
         staged_.Discard();
         return false;
     }
-    return staged_.PutInPlace();
+    if (staged_.PutInPlace(SetFileNames())) return true;
+    if (staged_.Refused() == win::Replacement::Refusal::ReadOnly) readOnlyFile_ = staged_.RefusedFile();
+    return false;
 }
 
 void ShapefileSet::Discard() {

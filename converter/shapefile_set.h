@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <shapefil.h>
 
@@ -19,10 +20,15 @@ namespace quarvex {
 inline constexpr std::string_view kShapeFolder = "c:\\Parcelio\\ToConvert\\Shape";
 
 // Finishes the sets that a program killed among their renames left half in
-// place in the Shape folder or a folder in it, so that each is wholly that
-// program's. Every program that writes sets calls it at start, before it
-// lists or writes anything.
+// place in the Shape folder or a folder in it (not one reached through a
+// link), so that each is wholly that program's. Every program that writes
+// sets calls it at start, before it lists or writes anything. A note that
+// cannot be finished is left and told (UnfinishedNotes).
 void CompleteInterruptedSets();
+
+// The notes met since the last call that could not be finished, each as a
+// failure of the run's closing message: "PATH (why)".
+std::vector<std::string> UnfinishedNotes();
 
 // A file of a set that could not be made, and why.
 struct CreateFailure {
@@ -68,8 +74,10 @@ public:
     // Puts the set in place; false, and the earlier set left as it was, when
     // a feature could not be written or a file of the set met an error that
     // shapelib did not report (its last writes, made as it closes, among
-    // them), or the set could not be put in place.
+    // them), or the set could not be put in place: then ReadOnlyFile names
+    // the file that had lost its write permission by then, if one had.
     bool Close();
+    const std::string& ReadOnlyFile() const { return readOnlyFile_; }
 
     // Closes the set without putting it in place.
     void Discard();
@@ -91,6 +99,7 @@ private:
     std::array<LayerCheckpoint, kLayerCount> marks_;
     StagedFiles staged_;
     bool writeFailed_ = false;
+    std::string readOnlyFile_;
     std::string cell_;
 };
 

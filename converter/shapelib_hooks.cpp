@@ -185,11 +185,19 @@ std::FILE* StagedFiles::Create(const std::string& path, const char* access) {
     return stream;
 }
 
-bool StagedFiles::PutInPlace() {
+bool StagedFiles::PutInPlace(const win::SetNames& names) {
+    refused_ = win::Replacement::Refusal::None;
+    refusedFile_.clear();
     if (files_.empty()) return true;
     std::vector<win::Replacement> outputs;
     for (auto& [path, output] : files_) outputs.push_back(std::move(output));
-    const bool placed = win::PutInPlace(win::FolderOf(files_.front().first), outputs, removals_);
+    const bool placed = win::PutInPlace(outputs, removals_, names);
+    for (std::size_t i = 0; i < outputs.size() && !placed; ++i)
+        if (outputs[i].Refused() == win::Replacement::Refusal::ReadOnly) {
+            refused_ = win::Replacement::Refusal::ReadOnly;
+            refusedFile_ = files_[i].first;
+            break;
+        }
     Forget();
     return placed;
 }

@@ -58,16 +58,20 @@ public:
     };
 
     // Renames every file into place with the removals that waited, as one
-    // (see win::PutInPlace); false when a file could not be put in place.
-    bool PutInPlace();
+    // (see win::PutInPlace), a note found there finished as one of a set of
+    // those names; false when a file could not be put in place. A file found
+    // read-only then is told by Refused and RefusedFile.
+    bool PutInPlace(const win::SetNames& names);
     // Removes the written files: the earlier ones stay as they were.
     void Discard();
 
     // The hooks' side: a new file under this output, as a stream open for
     // `access`; and a removal for later. Paths are host paths.
     std::FILE* Create(const std::string& path, const char* access);
-    // Why the last file that Create could not make was refused.
+    // Why the last file that Create could not make, or PutInPlace could not
+    // put in place, was refused, and that file (for PutInPlace).
     win::Replacement::Refusal Refused() const { return refused_; }
+    const std::string& RefusedFile() const { return refusedFile_; }
     void RemoveLater(std::string path) { removals_.push_back(std::move(path)); }
 
 private:
@@ -76,6 +80,7 @@ private:
     std::vector<std::pair<std::string, win::Replacement>> files_;   // by the path the hooks are given
     std::vector<std::string> removals_;
     win::Replacement::Refusal refused_ = win::Replacement::Refusal::None;
+    std::string refusedFile_;
 };
 
 }  // namespace quarvex

@@ -9,6 +9,7 @@ and links are written as any other."""
 import contextlib
 import hashlib
 import os
+import pwd
 import re
 import shutil
 import signal
@@ -530,3 +531,146 @@ def test_shapelibs_own_messages_are_in_the_reasons_only(tmp_path, run):
     words = ".shp file is unreadable, or corrupt."
     assert f"foglio.shp: {words})" in told[-1], told
     assert [line for line in done.lines if words in line] == [line for line in done.lines if line.endswith(told[-1])]
+
+
+WHILE_WRITTEN = [  # the run, its output made read-only while it is written (below ToConvert), what the run tells
+    ("DXF", "A123_0015A0.dxf", "A123_0015A0.cxf (file DXF in sola lettura)"),
+    ("SHP, one set", "Shape/foglio.dbf", "A123_0015A0.cxf (file Shape in sola lettura: {path})"),
+    ("Brisolt", "Shape/foglio.dbf", "A123_0015A0.cxf (file Shape in sola lettura: {path})"),
+]
+
+
+# Read-only is looked at as an output is put in place: a file that loses its
+# write permission while the run writes it is left as it is and named, and
+# a set with such a file stays wholly the earlier one.
+@pytest.mark.parametrize("run, output, told", WHILE_WRITTEN, ids=[row[0] for row in WHILE_WRITTEN])
+def test_an_output_made_read_only_while_it_is_written_is_left_and_named(tmp_path, run, output, told):
+    prefix = make_prefix(tmp_path / "prefix", samples=True)
+    name, steps = RUNS[run]
+    finished_run(name, prefix, steps)
+    grow_sheet(prefix, 8)
+    before = outputs(prefix)
+    path = to_convert(prefix) / output
+    process = start_program(name, prefix, steps)
+    caught_writing(process, to_convert(prefix))
+    path.chmod(0o444)
+    process.send_signal(signal.SIGCONT)
+    done = finished(process)
+    said = "\n".join(done.message_boxes()) if steps else done.stderr.decode()
+    assert told.format(path=path) in said, said
+    after = outputs(prefix)
+    kept = [p for p in before if p.startswith("Shape/")] if "Shape" in output else [output]
+    assert {p: after[p] for p in kept} == {p: before[p] for p in kept}
+    assert stat.S_IMODE(path.stat().st_mode) == 0o444
+    assert not [p for p in after if is_temporary(p) or ".renames." in p]
+
+
+def nobodys(path):
+    """Makes the file or folder the unprivileged user's."""
+    user = unprivileged_user()
+    os.lchown(path, user.pw_uid, user.pw_gid)
+
+
+def unprivileged_user():
+    if os.geteuid() != 0:
+        pytest.skip("needs the superuser, to run against files another user cannot touch")
+    try:
+        return pwd.getpwnam("nobody")
+    except KeyError:
+        pytest.skip("no unprivileged user")
+
+
+def note_of(*entries):
+    """A note's bytes: each entry its kind, then its names, each ended by a NUL."""
+    return b"".join(kind.encode() + b"".join(name.encode() + b"\0" for name in names) for kind, *names in entries)
+
+
+PLANTED = [  # what stands as the note of a folder the unprivileged user owns, what the run tells of it
+    ("another user's note", "di un altro utente"),
+    ("absolute names", "voce estranea al set: {temporary} -> {victim}"),
+    ("'..'", "voce estranea al set: .."),
+    ("a removal of another file", "voce estranea al set: readme.txt"),
+    ("a folder", "non è un file"),
+    ("a FIFO", "non è un file"),
+]
+
+
+# A note planted in a sheet's own folder, which an unprivileged user owns, as
+# root runs Quarvex into it: root's file in a shared sticky folder, and the
+# user's own file beside the note, stay as they are; the note is named with
+# why in the run's message, and the sheet's new set goes in place whole, its
+# note superseding the planted one (a folder stays).
+@pytest.mark.parametrize("planted, why", PLANTED, ids=[row[0] for row in PLANTED])
+def test_a_planted_note_changes_nothing_but_the_set_and_is_named(tmp_path, planted, why):
+    prefix = make_prefix(tmp_path / "prefix", samples=True)
+    shared = tmp_path / "shared"
+    shared.mkdir()
+    shared.chmod(0o1777)
+    victim = shared / "victim"
+    victim.write_bytes(b"root's")
+    temporary = shared / ".victim.1-0.new"
+    temporary.write_bytes(b"the user's")
+    nobodys(temporary)
+    folder = to_convert(prefix) / "Shape" / "A123_002100"
+    folder.mkdir()
+    nobodys(folder)
+    readme = folder / "readme.txt"
+    readme.write_bytes(b"the user's")
+    nobodys(readme)
+    note = folder / ".renames.note"
+    if planted == "a folder":
+        note.mkdir()
+    elif planted == "a FIFO":
+        os.mkfifo(note)
+    else:
+        note.write_bytes({"another user's note": note_of(("R", str(temporary), str(victim))),
+                          "absolute names": note_of(("R", str(temporary), str(victim))),
+                          "'..'": note_of(("D", "..")),
+                          "a removal of another file": note_of(("D", "readme.txt"))}[planted])
+    if planted in ("another user's note", "a folder", "a FIFO"):
+        nobodys(note)   # the others are root's own, so that their entries are what is refused
+    _, told = finished_run("quarvex", prefix, RUNS["SHP, per-map folders"][1])
+    assert f"\\n{note} (nota delle rinomine non eseguita: {why.format(temporary=temporary, victim=victim)})" \
+        in told, told
+    assert told.count(str(note)) == 1
+    assert "A123_002100.cxf (" not in told
+    assert victim.read_bytes() == b"root's" and temporary.read_bytes() == b"the user's"
+    assert readme.read_bytes() == b"the user's"
+    assert note.is_dir() == (planted == "a folder") and note.exists() == (planted == "a folder")
+    assert len([path for path in folder.iterdir() if path.suffix in (".shp", ".shx", ".dbf")]) == 27
+    assert not [path for path in folder.iterdir() if is_temporary(path)]
+    for path in folder.glob("*.shp"):
+        reader = shapefile.Reader(str(path))
+        assert len(reader.shapes()) == reader.numRecords, path
+
+
+# A folder under Shape that is a link is not entered at start: a note of
+# root's own in the folder it leads to is left there, and so is every file.
+def test_a_note_in_a_folder_reached_through_a_link_is_not_finished(tmp_path):
+    prefix = make_prefix(tmp_path / "prefix")
+    outside = tmp_path / "outside"
+    outside.mkdir()
+    for name, data in {"foglio.shp": b"root's", ".foglio.shp.1-0.new": b"root's too", "foglio.cpg": b"kept",
+                       ".renames.note": note_of(("R", ".foglio.shp.1-0.new", "foglio.shp"), ("D", "foglio.cpg"))}.items():
+        (outside / name).write_bytes(data)
+    before = {path.name: path.read_bytes() for path in outside.iterdir()}
+    (to_convert(prefix) / "Shape" / "Linked").symlink_to(outside)
+    for name, steps in (("brisolt", None), ("quarvex", [])):
+        done = run_program(name, prefix, steps)
+        assert done.returncode in (0, 2), done.stderr
+        assert {path.name: path.read_bytes() for path in outside.iterdir()} == before
+
+
+# Brisolt names on standard error a note of the Shape folder that it could
+# not finish (here a folder stands at its name), and puts its set in place.
+def test_brisolt_names_a_note_it_could_not_finish_and_writes_its_set(tmp_path):
+    prefix = make_prefix(tmp_path / "prefix", samples=True)
+    shape = to_convert(prefix) / "Shape"
+    note = shape / ".renames.note"
+    note.mkdir()
+    done = run_program("brisolt", prefix)
+    assert f" {note} (nota delle rinomine non eseguita: non è un file) !!!" in done.stderr.decode(), done.stderr
+    assert sorted(path.name for path in shape.iterdir() if not path.name.startswith(".")) == \
+        sorted(f"{layer}.{extension}" for layer in ("foglio", "strade", "acque", "fabbricati", "particelle",
+                                                    "lineeVarie", "testi", "fiduciali", "simboli")
+               for extension in ("shp", "shx", "dbf"))

@@ -1,103 +1,37 @@
 #include "platform/win/replacement.h"
 
-#include "platform/win/host_path.h"
-#include "platform/win/open_file.h"
 #include "platform/win/file_bytes.h"
-#include "platform/win/rename_note.h"
+#include "platform/win/folder_lock.h"
+#include "platform/win/hidden_file.h"
+#include "platform/win/host_path.h"
+#include "platform/win/linked_file.h"
+#include "platform/win/open_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
 namespace win {
 namespace {
 
-// Tries with other numbers when a name is taken (by a run that was killed,
-// or by another output of this one).
-constexpr int kNameAttempts = 100;
-
-// As many links as the system itself follows in one path.
-constexpr int kLinkHops = 40;
-
 // The most a file written in place may hold: its earlier bytes are kept in
 // memory until the output is whole.
 constexpr long long kEarlierBytesKept = 1 << 20;
-
-int OpenRetrying(const std::string& path, int flags)
-{
-    int fd;
-    do
-        fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-// The file a path names, its links followed, also to a file not made yet, as
-// a plain write would make it; "" when the links cannot be followed.
-std::string LinkedFile(std::string path)
-{
-    for (int hop = 0; hop < kLinkHops; ++hop) {
-        struct stat info;
-        if (lstat(path.c_str(), &info) != 0)
-            return errno == ENOENT ? path : std::string();
-        if (!S_ISLNK(info.st_mode))
-            return path;
-        std::string linked(PATH_MAX, '\0');
-        const ssize_t length = readlink(path.c_str(), linked.data(), linked.size());
-        if (length <= 0 || static_cast<std::size_t>(length) == linked.size())
-            return {};
-        linked.resize(static_cast<std::size_t>(length));
-        path = linked.starts_with('/') ? linked : InFolder(FolderOf(path), linked);
-    }
-    return {};
-}
-
-// The name cut to at most `size` bytes, never inside a UTF-8 character.
-std::string_view Cut(std::string_view name, std::size_t size)
-{
-    if (name.size() <= size)
-        return name;
-    while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
-        --size;
-    return name.substr(0, size);
-}
-
-// A new file beside the target, under a name that fits the file system; its
-// name in `written`. -1, with errno, when the folder cannot hold one.
-int CreateBeside(const std::string& target, std::string& written)
-{
-    const std::string folder = FolderOf(target);
-    const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
-    const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
-    const std::string pid = std::to_string(getpid());
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const std::string tail = "." + pid + "-" + std::to_string(attempt) + ".new";
-        const std::size_t room = nameMax > tail.size() + 1 ? nameMax - tail.size() - 1 : 0;
-        std::string hidden(1, '.');
-        hidden.append(Cut(NameOf(target), room)).append(tail);
-        written = InFolder(folder, hidden);
-        const int fd = OpenRetrying(written, O_WRONLY | O_CREAT | O_EXCL);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
 
 bool FolderClosed(int error)
 {
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
-bool ReadOnly(const std::string& path, const struct stat& info)
+// The file's mode, or (for a user other than root, and for an immutable
+// file) what the system says of writing it.
+bool ReadOnly(const FolderHandle& folder, const std::string& name, const struct stat& info)
 {
-    return IsReadOnly(info.st_mode) || access(path.c_str(), W_OK) != 0;
+    return IsReadOnly(info.st_mode) || faccessat(folder.Fd(), name.c_str(), W_OK, 0) != 0;
 }
 
 // The earlier file's owner where it may be kept, then its permissions.
@@ -108,32 +42,23 @@ bool TakeOver(int fd, const struct stat& earlier)
     return fchmod(fd, earlier.st_mode & 07777) == 0;
 }
 
-// Held while outputs of a folder are renamed into place: two runs putting
-// their sets into one folder take turns.
-class FolderLock {
-public:
-    explicit FolderLock(const std::string& folder) : fd_(OpenRetrying(folder, O_RDONLY | O_DIRECTORY))
-    {
-        if (fd_ >= 0)
-            while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~FolderLock()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int fd_;
-};
+bool SameFolder(const FolderHandle& a, const FolderHandle& b)
+{
+    struct stat first;
+    struct stat second;
+    return fstat(a.Fd(), &first) == 0 && fstat(b.Fd(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
 
 }  // namespace
 
 Replacement::Replacement(Replacement&& other) noexcept
-    : target_(std::exchange(other.target_, {})),
+    : namedFolder_(std::move(other.namedFolder_)),
+      namedName_(std::exchange(other.namedName_, {})),
+      folder_(std::move(other.folder_)),
+      targetName_(std::exchange(other.targetName_, {})),
+      writtenName_(std::exchange(other.writtenName_, {})),
+      target_(std::exchange(other.target_, {})),
       written_(std::exchange(other.written_, {})),
       inPlace_(std::exchange(other.inPlace_, -1)),
       earlier_(std::exchange(other.earlier_, {})),
@@ -146,6 +71,11 @@ Replacement& Replacement::operator=(Replacement&& other) noexcept
 {
     if (this != &other) {
         Discard();
+        namedFolder_ = std::move(other.namedFolder_);
+        namedName_ = std::exchange(other.namedName_, {});
+        folder_ = std::move(other.folder_);
+        targetName_ = std::exchange(other.targetName_, {});
+        writtenName_ = std::exchange(other.writtenName_, {});
         target_ = std::exchange(other.target_, {});
         written_ = std::exchange(other.written_, {});
         inPlace_ = std::exchange(other.inPlace_, -1);
@@ -161,68 +91,97 @@ int Replacement::Open(const std::string& hostPath, InPlace inPlace)
     Discard();
     refusal_ = Refusal::Other;
     earlierLost_ = false;
-    const std::string target = LinkedFile(hostPath);
-    if (target.empty())
+    FolderHandle named = OpenFolder(FolderOf(hostPath), LastLink::Followed);
+    LinkedFile target;
+    if (!named.IsOpen() || !FollowLinks(named, NameOf(hostPath), target))
         return -1;
     struct stat earlier;
-    const bool exists = stat(target.c_str(), &earlier) == 0;
+    const bool exists = fstatat(target.folder.Fd(), target.name.c_str(), &earlier, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT)
         return -1;
     // Only a regular file is replaced, as writing in place could change only that.
     if (exists && !S_ISREG(earlier.st_mode))
         return -1;
-    if (exists && ReadOnly(target, earlier)) {
+    if (exists && ReadOnly(target.folder, target.name, earlier)) {
         refusal_ = Refusal::ReadOnly;
         return -1;
     }
-    std::string written;
-    const int fd = CreateBeside(target, written);
+    namedFolder_ = std::move(named);
+    namedName_ = NameOf(hostPath);
+    folder_ = std::move(target.folder);
+    targetName_ = std::move(target.name);
+    target_ = folder_.PathOf(targetName_);
+    const int fd = CreateHiddenBeside(folder_, targetName_, writtenName_);
     if (fd < 0) {
-        if (!FolderClosed(errno))
-            return -1;
-        refusal_ = Refusal::FolderClosed;
-        return exists && inPlace == InPlace::KeepingEarlier ? OpenInPlace(target, earlier.st_size) : -1;
+        const int error = errno;
+        if (FolderClosed(error)) {
+            refusal_ = Refusal::FolderClosed;
+            if (exists && inPlace == InPlace::KeepingEarlier)
+                return OpenInPlace();
+        }
+        Clear();
+        return -1;
     }
     if (exists && !TakeOver(fd, earlier)) {
         close(fd);
-        unlink(written.c_str());
+        unlinkat(folder_.Fd(), writtenName_.c_str(), 0);
+        Clear();
         return -1;
     }
-    target_ = target;
-    written_ = std::move(written);
+    written_ = folder_.PathOf(writtenName_);
     refusal_ = Refusal::None;
     return fd;
 }
 
-// The earlier bytes are read first, and the new ones written over them
-// without emptying the file: a file cut short is never all that is left.
-int Replacement::OpenInPlace(const std::string& target, long long earlierSize)
+// The earlier bytes are read first, as many as the file opened holds, and
+// the new ones written over them without emptying the file: a file cut
+// short is never all that is left.
+int Replacement::OpenInPlace()
 {
-    if (earlierSize > kEarlierBytesKept)
-        return -1;
-    const int fd = OpenRetrying(target, O_RDWR);
-    if (fd < 0)
-        return -1;
+    int fd;
+    do
+        fd = openat(folder_.Fd(), targetName_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    struct stat opened;
     std::string earlier;
-    const bool whole = ReadUpTo(fd, earlier, static_cast<std::size_t>(earlierSize)) &&
-                       earlier.size() == static_cast<std::size_t>(earlierSize);
-    const int own = whole && lseek(fd, 0, SEEK_SET) == 0
-                        ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    const bool whole = fd >= 0 && fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                       !IsReadOnly(opened.st_mode) && opened.st_size <= kEarlierBytesKept &&
+                       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
+                       ReadUpTo(fd, earlier, static_cast<std::size_t>(opened.st_size)) &&
+                       earlier.size() == static_cast<std::size_t>(opened.st_size);
+    const int own = whole && lseek(fd, 0, SEEK_SET) == 0 ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
     if (own < 0) {
-        close(fd);
+        if (fd >= 0)
+            close(fd);
+        Clear();
         return -1;
     }
-    target_ = written_ = target;
+    writtenName_ = targetName_;
+    written_ = target_;
     inPlace_ = own;
     earlier_ = std::move(earlier);
     refusal_ = Refusal::None;
     return fd;
 }
 
+bool Replacement::TargetReadOnly() const
+{
+    struct stat info;
+    if (inPlace_ >= 0)
+        return fstat(inPlace_, &info) != 0 || IsReadOnly(info.st_mode);
+    return fstatat(folder_.Fd(), targetName_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+           ReadOnly(folder_, targetName_, info);
+}
+
 bool Replacement::PutInPlace()
 {
     if (!IsOpen())
         return false;
+    if (TargetReadOnly()) {
+        Discard();
+        refusal_ = Refusal::ReadOnly;
+        return false;
+    }
     if (inPlace_ >= 0) {
         // The file ends where the caller's writes ended.
         const off_t end = lseek(inPlace_, 0, SEEK_CUR);
@@ -230,9 +189,9 @@ bool Replacement::PutInPlace()
         EndInPlace(ended);
         return ended;
     }
-    const bool placed = rename(written_.c_str(), target_.c_str()) == 0;
+    const bool placed = renameat(folder_.Fd(), writtenName_.c_str(), folder_.Fd(), targetName_.c_str()) == 0;
     if (!placed)
-        unlink(written_.c_str());
+        unlinkat(folder_.Fd(), writtenName_.c_str(), 0);
     Clear();
     return placed;
 }
@@ -242,7 +201,7 @@ void Replacement::Discard()
     if (inPlace_ >= 0)
         EndInPlace(false);
     else if (IsOpen())
-        unlink(written_.c_str());
+        unlinkat(folder_.Fd(), writtenName_.c_str(), 0);
     Clear();
 }
 
@@ -260,21 +219,60 @@ void Replacement::EndInPlace(bool keep)
 
 void Replacement::Clear()
 {
+    namedFolder_ = {};
+    folder_ = {};
+    namedName_.clear();
+    targetName_.clear();
+    writtenName_.clear();
     target_.clear();
     written_.clear();
     earlier_.clear();
 }
 
-bool PutInPlace(const std::string& folder, std::span<Replacement> outputs, std::span<const std::string> removals)
+bool PutInPlace(std::span<Replacement> outputs, std::span<const std::string> removals, const SetNames& names)
 {
-    const FolderLock lock(folder);
+    const auto discardAll = [&] {
+        for (Replacement& output : outputs)
+            output.Discard();
+        return false;
+    };
+    const Replacement* first = nullptr;
+    for (const Replacement& output : outputs)
+        if (output.IsOpen() && !first)
+            first = &output;
+    if (!first)
+        return discardAll();
+    const FolderHandle folder = first->NamedFolder().Duplicate();
     std::vector<NotedRename> renames;
     for (const Replacement& output : outputs)
-        if (output.IsOpen())
-            renames.push_back({output.WrittenPath(), output.Target()});
-    // A note left by a program killed among its renames is finished first, not overwritten.
-    const bool noted = CompleteRenameNote(folder) && WriteRenameNote(folder, renames, removals);
-    bool placed = noted;
+        if (output.IsOpen()) {
+            if (!SameFolder(output.NamedFolder(), folder))
+                return discardAll();
+            renames.push_back({output.WrittenName(), output.NamedName()});
+        }
+    std::vector<std::string> removed;
+    for (const std::string& removal : removals) {
+        if (FolderOf(removal) != folder.Path())
+            return discardAll();
+        removed.emplace_back(NameOf(removal));
+    }
+    const FolderLock lock(folder);
+    if (!lock.Held()) {
+        TellUnfinishedNote({lock.Path(), "blocco della cartella non riuscito"});
+        return discardAll();
+    }
+    for (Replacement& output : outputs)
+        if (output.IsOpen() && output.TargetReadOnly()) {
+            output.PutInPlace();   // refused, and so told
+            return discardAll();
+        }
+    // A note left by a program killed among its renames is finished first;
+    // one that cannot be is superseded by this set's renames.
+    const NoteOutcome earlier = CompleteRenameNote(folder, names);
+    const bool noted = WriteRenameNote(folder, renames, removed);
+    if (!noted && earlier != NoteOutcome::NotActedOn)
+        return discardAll();
+    bool placed = true;
     for (Replacement& output : outputs) {
         if (placed)
             placed = output.PutInPlace();
@@ -282,19 +280,24 @@ bool PutInPlace(const std::string& folder, std::span<Replacement> outputs, std::
             output.Discard();
     }
     if (placed)
-        for (const std::string& removal : removals)
-            std::remove(removal.c_str());
+        for (const std::string& name : removed)
+            unlinkat(folder.Fd(), name.c_str(), 0);
     if (noted)
         RemoveRenameNote(folder);
     return placed;
 }
 
-bool CompleteInterruptedRenames(const std::string& folder)
+bool CompleteInterruptedRenames(const std::string& folder, const SetNames& names)
 {
-    if (!HasRenameNote(folder))
+    const FolderHandle handle = OpenFolder(folder, LastLink::NotFollowed);
+    if (!handle.IsOpen() || !HasRenameNote(handle))
         return true;
-    const FolderLock lock(folder);
-    return CompleteRenameNote(folder);
+    const FolderLock lock(handle);
+    if (!lock.Held()) {
+        TellUnfinishedNote({lock.Path(), "blocco della cartella non riuscito"});
+        return false;
+    }
+    return CompleteRenameNote(handle, names) == NoteOutcome::None;
 }
 
 }  // namespace win

@@ -8,6 +8,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/types.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +24,8 @@ namespace win {
 namespace {
 
 using testing::Contents;
+
+const SetNames kNames{{"a.shp", "b.shp", "c.shp"}, {"a.cpg"}};
 
 class ReplacementTest : public testing::TestPrefix {
 protected:
@@ -183,7 +186,7 @@ TEST_F(ReplacementTest, ASetStopsAtTheFirstOutputThatCannotBePutInPlace)
     }
     std::filesystem::remove(OnC("Out/b.shp"));
     MakeFile("Out/b.shp/inside");   // a folder now stands where b.shp goes
-    EXPECT_FALSE(PutInPlace(OnC("Out"), outputs));
+    EXPECT_FALSE(PutInPlace(outputs, {}, kNames));
     EXPECT_EQ(Contents(OnC("Out/a.shp")), "new");
     EXPECT_EQ(Contents(OnC("Out/c.shp")), "earlier");
     EXPECT_EQ(Names(), (std::set<std::string>{"a.shp", "b.shp", "c.shp"}));
@@ -236,38 +239,202 @@ TEST_F(ReplacementTest, ALinkIsWrittenThroughAlsoToAFileNotMadeYet)
 // A set's renames are noted before they are made: the note that a program
 // killed among them leaves is finished at the next start, or before the
 // next set of that folder is put in place, so that the set is wholly the
-// killed program's; entries that no set would note are passed over.
+// killed program's; a rename through a link is made beside the file the link
+// leads to.
 TEST_F(ReplacementTest, ANotedSetThatAKillInterruptedIsFinished)
 {
     const std::string folder = OnC("Out");
-    for (const char* name : {"a.shp", "b.shp", "a.cpg", "keep.txt"})
+    for (const char* name : {"a.shp", "B.SHP", "a.cpg", "keep.txt"})
         MakeFile(std::string("Out/") + name, "earlier");
-    MakeFile("Out/.b.shp.1-0.new", "killed run");
-    MakeFile("Out/.a.shp.1-0.new", "killed run");
-    MakeFile("Other/.c.1-0.new", "elsewhere");
-    const NotedRename renames[] = {{OnC("Out/.a.shp.1-0.new"), OnC("Out/a.shp")},
-                                   {OnC("Out/.b.shp.1-0.new"), OnC("Out/b.shp")},
-                                   {OnC("Out/keep.txt"), OnC("Out/a.shp")},          // no temporary file
-                                   {OnC("Other/.c.1-0.new"), OnC("Out/c.shp")}};     // two folders
-    const std::string removals[] = {OnC("Out/a.cpg")};
-    ASSERT_TRUE(WriteRenameNote(folder, renames, removals));
-    ASSERT_EQ(rename(OnC("Out/.a.shp.1-0.new").c_str(), OnC("Out/a.shp").c_str()), 0);   // then the kill
-
+    MakeFolder("Elsewhere");
+    std::filesystem::create_symlink("../Elsewhere/linked.shp", OnC("Out/c.shp"));
+    const NotedRename renames[] = {{".a.shp.1-0.new", "a.shp"},
+                                   {".B.SHP.1-0.new", "B.SHP"},   // a set's name, as the platform matches names
+                                   {".linked.shp.1-0.new", "c.shp"}};
+    const std::string removals[] = {"a.cpg"};
     for (bool atStart : {true, false}) {
+        MakeFile("Out/.a.shp.1-0.new", "killed run");
+        MakeFile("Out/.B.SHP.1-0.new", "killed run");
+        MakeFile("Elsewhere/.linked.shp.1-0.new", "killed run");
+        ASSERT_TRUE(WriteRenameNote(OpenFolder(folder, LastLink::NotFollowed), renames, removals));
+        ASSERT_EQ(rename(OnC("Out/.a.shp.1-0.new").c_str(), OnC("Out/a.shp").c_str()), 0);   // then the kill
         if (atStart) {
-            EXPECT_TRUE(CompleteInterruptedRenames(folder));
+            EXPECT_TRUE(CompleteInterruptedRenames(folder, kNames));
         } else {
-            ASSERT_TRUE(WriteRenameNote(folder, renames, removals));
-            MakeFile("Out/.b.shp.1-0.new", "killed run");
             std::vector<Replacement> next(1);
             ASSERT_TRUE(WriteAndClose(next[0].Open(OnC("Out/a.shp")), "next"));
-            ASSERT_TRUE(PutInPlace(folder, next));
+            ASSERT_TRUE(PutInPlace(next, {}, kNames));
         }
         EXPECT_EQ(Contents(OnC("Out/a.shp")), atStart ? "killed run" : "next");
-        EXPECT_EQ(Contents(OnC("Out/b.shp")), "killed run");
-        EXPECT_EQ(Names(), (std::set<std::string>{"a.shp", "b.shp", "keep.txt"}));
+        EXPECT_EQ(Contents(OnC("Out/B.SHP")), "killed run");
+        EXPECT_EQ(Contents(OnC("Elsewhere/linked.shp")), "killed run");
+        EXPECT_EQ(Names(), (std::set<std::string>{"B.SHP", "a.shp", "c.shp", "keep.txt"}));
+        EXPECT_TRUE(TakeUnfinishedNotes().empty());
     }
-    EXPECT_EQ(Contents(OnC("Other/.c.1-0.new")), "elsewhere");
+}
+
+// A note is outside input: one that is no regular file of the user running,
+// or that names anything but the set's own files by their bare names, is not
+// acted on, as the superuser too; it is told, with why, and a new set of the
+// folder still goes in place, its own note superseding it. Nothing but the
+// set's files changes either way.
+TEST_F(ReplacementTest, APlantedNoteChangesNothingButTheSetAndIsTold)
+{
+    const passwd* nobody = getpwnam("nobody");
+    MakeFolder("Shared");
+    ASSERT_EQ(chmod(OnC("Shared").c_str(), 01777), 0);
+    const std::string victim = OnC("Shared/victim");
+    const std::string planted = OnC("Shared/.victim.1-0.new");
+    const std::string note = OnC("Out/.renames.note");
+    const auto bytes = [](std::initializer_list<std::string_view> names) {
+        std::string joined;
+        for (std::string_view name : names)
+            joined.append(name).push_back('\0');
+        return joined;
+    };
+    struct Planted {
+        const char* what;
+        std::string note;   // its bytes; "" for something else at its name
+        std::string why;
+    };
+    const Planted cases[] = {
+        {"absolute names", "R" + bytes({planted, victim}), "voce estranea al set: " + planted + " -> " + victim},
+        {"'..'", "R" + bytes({".a.shp.1-0.new", "../Shared/victim"}), "voce estranea al set"},
+        {"a removal of '..'", "D" + bytes({".."}), "voce estranea al set: .."},
+        {"a removal of another file", "D" + bytes({"readme.txt"}), "voce estranea al set: readme.txt"},
+        {"a removal through a folder", "D" + bytes({"../Shared/victim"}), "voce estranea al set"},
+        {"no entry of ours", "X" + bytes({"a.shp"}), "non leggibile"},
+        {"another user's note", "R" + bytes({".a.shp.1-0.new", "a.shp"}), "di un altro utente"},
+        {"a folder", "", "non è un file"},
+        {"a FIFO", "", "non è un file"},
+        {"a link", "", "non è un file"},
+    };
+    for (const Planted& planting : cases) {
+        SCOPED_TRACE(planting.what);
+        for (const char* name : {"Out/a.shp", "Out/readme.txt", "Out/.a.shp.1-0.new", "Shared/victim"})
+            MakeFile(name, name);
+        MakeFile("Shared/.victim.1-0.new", "planted");
+        const std::string what = planting.what;
+        if (what == "a folder") {
+            MakeFile("Out/.renames.note/inside");
+        } else if (what == "a FIFO") {
+            ASSERT_EQ(mkfifo(note.c_str(), 0600), 0);
+        } else if (what == "a link") {
+            MakeFile("Shared/note", "R" + bytes({".a.shp.1-0.new", "a.shp"}));
+            std::filesystem::create_symlink(OnC("Shared/note"), note);
+        } else {
+            MakeFile("Out/.renames.note", planting.note);
+        }
+        if (what == "another user's note") {
+            if (!nobody || geteuid() != 0)
+                continue;
+            ASSERT_EQ(chown(note.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+            ASSERT_EQ(chown(planted.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        const auto unchanged = [&](bool withNote) {
+            EXPECT_EQ(Contents(OnC("Out/readme.txt")), "Out/readme.txt");
+            EXPECT_EQ(Contents(OnC("Out/.a.shp.1-0.new")), "Out/.a.shp.1-0.new");
+            EXPECT_EQ(Contents(victim), "Shared/victim");
+            EXPECT_EQ(Contents(planted), "planted");
+            EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(note)), withNote);
+            const std::vector<UnfinishedNote> told = TakeUnfinishedNotes();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].path, note);
+            EXPECT_EQ(told[0].why.find("nota delle rinomine non eseguita: " + planting.why), 0u) << told[0].why;
+        };
+        EXPECT_FALSE(CompleteInterruptedRenames(OnC("Out"), kNames));
+        EXPECT_EQ(Contents(OnC("Out/a.shp")), "Out/a.shp");
+        unchanged(true);
+
+        std::vector<Replacement> next(1);
+        ASSERT_TRUE(WriteAndClose(next[0].Open(OnC("Out/a.shp")), "next"));
+        EXPECT_TRUE(PutInPlace(next, {}, kNames));
+        EXPECT_EQ(Contents(OnC("Out/a.shp")), "next");
+        unchanged(what == "a folder");
+        EXPECT_EQ(Names(), (what == "a folder" ? std::set<std::string>{".a.shp.1-0.new", ".renames.note", "a.shp", "readme.txt"}
+                                               : std::set<std::string>{".a.shp.1-0.new", "a.shp", "readme.txt"}));
+        std::filesystem::remove_all(note);
+    }
+}
+
+// A folder under the Shape folder that is a link is not entered: a note
+// there, of the user running, is not finished.
+TEST_F(ReplacementTest, ANoteInAFolderReachedThroughALinkIsNotFinished)
+{
+    MakeFile("Outside/a.shp", "earlier");
+    MakeFile("Outside/.a.shp.1-0.new", "elsewhere");
+    ASSERT_TRUE(WriteRenameNote(OpenFolder(OnC("Outside"), LastLink::Followed),
+                                std::vector<NotedRename>{{".a.shp.1-0.new", "a.shp"}}, {}));
+    std::filesystem::create_symlink(OnC("Outside"), OnC("Out/Linked"));
+    EXPECT_TRUE(CompleteInterruptedRenames(OnC("Out/Linked"), kNames));
+    EXPECT_EQ(Contents(OnC("Outside/a.shp")), "earlier");
+    EXPECT_TRUE(std::filesystem::exists(OnC("Outside/.renames.note")));
+}
+
+// In a sticky folder that every user may write, a link is followed only when
+// it belongs to the user running or to the folder's owner, as the kernel
+// protects such folders: the superuser does not write through a link that
+// another user planted there.
+TEST_F(ReplacementTest, ALinkInAStickySharedFolderIsFollowedOnlyAsTheKernelWould)
+{
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "needs the superuser and an unprivileged user";
+    MakeFolder("Shared");
+    MakeFile("Elsewhere/target.txt", "root's");
+    ASSERT_EQ(chmod(OnC("Shared").c_str(), 01777), 0);
+    for (const char* name : {"Shared/planted.txt", "Shared/own.txt"})
+        std::filesystem::create_symlink(OnC("Elsewhere/target.txt"), OnC(name));
+    ASSERT_EQ(lchown(OnC("Shared/planted.txt").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    Replacement output;
+    EXPECT_LT(output.Open(OnC("Shared/planted.txt")), 0);
+    EXPECT_EQ(output.Refused(), Replacement::Refusal::Other);
+    ASSERT_TRUE(WriteAndClose(output.Open(OnC("Shared/own.txt")), "own"));
+    ASSERT_TRUE(output.PutInPlace());
+    EXPECT_EQ(Contents(OnC("Elsewhere/target.txt")), "own");
+    ASSERT_EQ(chown(OnC("Shared").c_str(), nobody->pw_uid, nobody->pw_gid), 0);   // now the folder owner's link
+    ASSERT_TRUE(WriteAndClose(output.Open(OnC("Shared/planted.txt")), "through the owner's"));
+    ASSERT_TRUE(output.PutInPlace());
+    EXPECT_EQ(Contents(OnC("Elsewhere/target.txt")), "through the owner's");
+}
+
+// Read-only is looked at as a file is put in place: a file that lost its
+// write permission while its output was written is left as it is, and so
+// is every file of a set that holds one; a file written in place gets its
+// earlier bytes back.
+TEST_F(ReplacementTest, AFileMadeReadOnlyWhileItsOutputIsWrittenIsLeft)
+{
+    for (const char* name : {"a.shp", "b.shp", "c.shp"})
+        MakeFile(std::string("Out/") + name, "earlier");
+    Replacement single;
+    ASSERT_TRUE(WriteAndClose(single.Open(OnC("Out/a.shp")), "new"));
+    ASSERT_EQ(chmod(OnC("Out/a.shp").c_str(), 0444), 0);
+    EXPECT_FALSE(single.PutInPlace());
+    EXPECT_EQ(single.Refused(), Replacement::Refusal::ReadOnly);
+    ASSERT_EQ(chmod(OnC("Out/a.shp").c_str(), 0644), 0);
+
+    std::vector<Replacement> set(3);
+    for (std::size_t i = 0; i < set.size(); ++i)
+        ASSERT_TRUE(WriteAndClose(set[i].Open(OnC(std::string("Out/") + "abc"[i] + ".shp")), "new"));
+    ASSERT_EQ(chmod(OnC("Out/c.shp").c_str(), 0444), 0);
+    EXPECT_FALSE(PutInPlace(set, {}, kNames));
+    EXPECT_EQ(set[2].Refused(), Replacement::Refusal::ReadOnly);
+    for (const char* name : {"a.shp", "b.shp", "c.shp"})
+        EXPECT_EQ(Contents(OnC(std::string("Out/") + name)), "earlier") << name;
+    EXPECT_EQ(Names(), (std::set<std::string>{"a.shp", "b.shp", "c.shp"}));
+
+    MakeFile("Locked/Small.txt", "earlier bytes");
+    ASSERT_EQ(chmod(OnC("Locked").c_str(), 0555), 0);
+    AsUnprivilegedUser([&] {
+        const std::string path = OnC("Locked/Small.txt");
+        Replacement inPlace;
+        ASSERT_TRUE(WriteAndClose(inPlace.Open(path, Replacement::InPlace::KeepingEarlier), "new"));
+        ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+        EXPECT_FALSE(inPlace.PutInPlace());
+        EXPECT_EQ(inPlace.Refused(), Replacement::Refusal::ReadOnly);
+        EXPECT_FALSE(inPlace.EarlierLost());
+        EXPECT_EQ(Contents(path), "earlier bytes");
+    });
 }
 }  // namespace
 }  // namespace win
