@@ -179,7 +179,7 @@ TEST(BadSheets, ExtremeValuesAndCountsDrawWithoutHarm)
     control.SetFile(path.string());
     ReadToEnd(control);
     EXPECT_EQ(control.DumpLines()[1],
-              "Il file \"" + path.string() + "\" è incompleto: sono mostrati gli 3 elementi letti.");
+              "Il file \"" + path.string() + "\" è incompleto: sono mostrati gli elementi letti (3).");
     for (int delta : {0, 1200, 1200, 1200, -12000}) {
         QWheelEvent event(QPointF(150, 100), control.mapToGlobal(QPointF(150, 100)), {}, {0, delta}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
