@@ -8,7 +8,7 @@
 # they show a DXF drawing, beside a dialog program without it (the fastest of
 # three runs each). Last, on a 120 MB sheet shown in a dialog, the time from
 # Escape, pressed at moments while the sheet is read and painted, to the
-# dialog's end.
+# dialog's end, and the longest the dialog's event loop was held before.
 #
 #   bench/viewer.sh [MEGABYTES]     (default 60; PARCELIO_BIN_DIR picks the build)
 set -euo pipefail
@@ -60,12 +60,13 @@ keys() {
   mkdir -p "$work/key"
   "$root/bench/gen_sheet.py" "$file" --megabytes 120 --no-sup >/dev/null
   printf '\n%s, %.1f MB: Escape pressed at\n' "$sheet.cxf" "$(awk -v b="$(stat -c %s "$file")" 'BEGIN { print b / 1e6 }')"
-  printf '%-10s %12s %8s\n' seconds "to the end" busy
+  printf '%-10s %12s %13s %8s\n' seconds "to the end" "longest held" busy
   for at in "$@"; do
     "$bin/viewer_key_bench" "$file" "$(awk -v s="$at" 'BEGIN { print s * 1000 }')" >"$work/out" 2>"$work/err" ||
       { cat "$work/err" >&2; exit 1; }
     waited=$(awk '$1 == "key" { print $4 }' "$work/out")
-    printf '%-10s %12.3f %8s\n' "$at" "$waited" "$(awk '$1 == "busy" { print ($2 ? "yes" : "no") }' "$work/out")"
+    printf '%-10s %12.3f %13.3f %8s\n' "$at" "$waited" "$(awk '$1 == "longest" { print $3 }' "$work/out")" \
+      "$(awk '$1 == "busy" { print ($2 ? "yes" : "no") }' "$work/out")"
     longest=$(awk -v a="$waited" -v b="$longest" 'BEGIN { print (a > b ? a : b) }')
   done
   printf '%-10s %12.3f\n' longest "$longest"

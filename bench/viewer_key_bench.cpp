@@ -1,7 +1,8 @@
 // Shows a drawing in a dialog as the preview does (the control filling a
 // dialog the size of the preview's), presses Escape when the delay is up and
 // prints how long the dialog took to end from that moment: what a person
-// pressing a key then would wait.
+// pressing a key then would wait; and the longest the event loop was held
+// before, as a timer due every 5 ms saw it.
 //
 //   viewer_key_bench FILE MILLISECONDS
 #include "platform/viewer/viewer_control.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +30,13 @@ int main(int argc, char* argv[])
     auto* control = new viewer::ViewerControl(&dialog, viewer::StoredState{});
     control->setGeometry(14, 14, 1140 - 28, 750);
     QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start(5);
     clock.start();
     // Handled once the event loop comes to it, as a key pressed then would be.
     QTimer::singleShot(delay, Qt::PreciseTimer, &dialog, [&dialog] {
@@ -35,8 +44,10 @@ int main(int argc, char* argv[])
         QCoreApplication::sendEvent(&dialog, &escape);
     });
     control->SetFile(argv[1]);
+    last = clock.elapsed();
     dialog.exec();
-    std::printf("key to end %.3f s\nbusy %d\n", static_cast<double>(clock.elapsed() - delay) / 1000.0,
+    std::printf("key to end %.3f s\nlongest held %.3f s\nbusy %d\n",
+                static_cast<double>(clock.elapsed() - delay) / 1000.0, static_cast<double>(longest) / 1000.0,
                 control->Busy() ? 1 : 0);
     return 0;
 }

@@ -140,9 +140,12 @@ void ViewerControl::SetView(const View& view, bool chosen)
     Repaint(chosen);
 }
 
+// The canvas keeps its memory from one picture to the next: a new one's
+// pages would take long to come, on a busy machine.
 void ViewerControl::Repaint(bool chosen)
 {
-    canvas_ = QImage(size(), QImage::Format_RGB32);
+    if (canvas_.size() != size() || !canvas_.isDetached())
+        canvas_ = QImage(size(), QImage::Format_RGB32);
     canvas_.fill(kBackground);
     painting_ = std::make_unique<DrawingPainter>(shown().drawing, view_);
     paintingMilliseconds_ = 0;
@@ -167,7 +170,7 @@ void ViewerControl::PaintSlice()
     if (done) {
         painting_.reset();
         sliceDue_.stop();
-        picture_ = canvas_;
+        std::swap(picture_, canvas_);
         showCanvas_ = false;
         paintMilliseconds_ = paintingMilliseconds_;
         update();
