@@ -69,7 +69,8 @@ private:
     void Points(const Path& path, std::uint32_t first, std::uint32_t end, bool whole);
     // Paints the line on from its vertex at; returns where to go on, 0 when done.
     std::uint32_t Line(const Path& path, std::uint32_t at);
-    std::size_t Polygon(std::size_t index);
+    std::size_t Polygon(std::size_t index, std::size_t& work);
+    QPainterPath Rings(std::size_t& ring, std::size_t end, std::size_t& work);
     void Pen(QRgb colour);
     void Label(const viewer::Label& label, double pixels);
 
@@ -85,6 +86,8 @@ private:
     Phase phase_ = Phase::Paths;
     std::size_t next_ = 0;        // in the phase's elements
     std::uint32_t vertex_ = 0;    // in a long line painted in pieces
+    std::optional<std::size_t> ring_;   // in a large polygon painted in lots of rings, the next
+    QImage mask_;                 // the large polygon's area so far
 };
 
 void DrawingPainter::Painter::Pen(QRgb colour)
@@ -143,30 +146,76 @@ std::uint32_t DrawingPainter::Painter::Line(const Path& path, std::uint32_t at)
 
 // A filled polygon: its outer ring at index and the holes that follow it,
 // filled in its colour (a pattern for a hatch) and outlined in it, so that
-// a polygon thinner than a pixel still shows. Returns the index after it.
-std::size_t DrawingPainter::Painter::Polygon(std::size_t index)
+// a polygon thinner than a pixel still shows. Returns the index after it,
+// or index while a large one is not painted whole; work is what was done.
+std::size_t DrawingPainter::Painter::Polygon(std::size_t index, std::size_t& work)
 {
     const std::vector<Path>& paths = drawing_.Paths();
-    std::size_t end = index + 1;
+    std::size_t end = index + 1, vertices = paths[index].count;
     while (end < paths.size() && paths[end].kind == PathKind::Hole)
-        ++end;
+        vertices += paths[end++].count;
     const Path& outer = paths[index];
     QRectF box;
-    if (!Visible(outer, box))
+    if (!ring_ && !Visible(outer, box))
         return end;
-    QPainterPath area;
-    area.setFillRule(Qt::OddEvenFill);
-    for (std::size_t i = index; i < end; ++i) {
-        Points(paths[i], 0, paths[i].count, true);
-        area.addPolygon(QPolygonF(QList<QPointF>(points_.begin(), points_.end())));
-        area.closeSubpath();
-    }
+    const QBrush brush(QColor::fromRgb(outer.colour),
+                       outer.kind == PathKind::Hatch ? Qt::BDiagPattern : Qt::SolidPattern);
     Pen(outer.colour);
-    painter_->setBrush(QBrush(QColor::fromRgb(outer.colour),
-                              outer.kind == PathKind::Hatch ? Qt::BDiagPattern : Qt::SolidPattern));
-    painter_->drawPath(area);
-    painter_->setBrush(Qt::NoBrush);
+    if (vertices <= kPieceVertices) {
+        std::size_t ring = index;
+        painter_->setBrush(brush);
+        painter_->drawPath(Rings(ring, end, work));
+        painter_->setBrush(Qt::NoBrush);
+        return end;
+    }
+    // A large one a lot of rings at a time: each lot's area flips the mask,
+    // so that what an odd number of rings covers is inside, as when whole.
+    if (!ring_) {
+        ring_ = index;
+        mask_ = QImage(view_.size, QImage::Format_RGB32);
+        mask_.fill(Qt::black);
+    }
+    const QPainterPath lot = Rings(*ring_, end, work);
+    QPainter flip(&mask_);
+    flip.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    flip.fillPath(lot, Qt::white);
+    flip.end();
+    painter_->drawPath(lot);
+    if (*ring_ < end)
+        return index;
+    ring_.reset();
+    QImage area(view_.size, QImage::Format_ARGB32_Premultiplied);
+    area.fill(Qt::transparent);
+    QPainter fill(&area);
+    fill.fillRect(area.rect(), brush);
+    fill.end();
+    // The flips leave white inside, black outside.
+    for (int y = 0; y < area.height(); ++y) {
+        auto* colour = reinterpret_cast<QRgb*>(area.scanLine(y));
+        const auto* inside = reinterpret_cast<const QRgb*>(mask_.constScanLine(y));
+        for (int x = 0; x < area.width(); ++x)
+            if (qRed(inside[x]) == 0)
+                colour[x] = 0;
+    }
+    mask_ = QImage();
+    painter_->drawImage(0, 0, area);
     return end;
+}
+
+// The rings from ring on up to end, no more than make a piece but the first;
+// ring is left after them.
+QPainterPath DrawingPainter::Painter::Rings(std::size_t& ring, std::size_t end, std::size_t& work)
+{
+    const std::vector<Path>& paths = drawing_.Paths();
+    QPainterPath rings;
+    rings.setFillRule(Qt::OddEvenFill);
+    for (work = 0; ring < end && work < kPieceVertices; ++ring) {
+        Points(paths[ring], 0, paths[ring].count, true);
+        rings.addPolygon(QPolygonF(QList<QPointF>(points_.begin(), points_.end())));
+        rings.closeSubpath();
+        work += paths[ring].count;
+    }
+    return rings;
 }
 
 bool DrawingPainter::Painter::Spent(std::size_t work)
@@ -185,10 +234,7 @@ void DrawingPainter::Painter::Paths()
         const Path& path = paths[next_];
         std::size_t work = std::min(path.count, kPieceVertices);
         if (IsFill(path.kind)) {
-            const std::size_t end = Polygon(next_);
-            for (std::size_t i = next_ + 1; i < end; ++i)
-                work += paths[i].count;
-            next_ = end;
+            next_ = Polygon(next_, work);
         } else if (path.kind == PathKind::Line) {
             vertex_ = Line(path, vertex_);
             next_ += vertex_ == 0;
