@@ -81,7 +81,7 @@ def test_a_sheet_cut_short_draws_what_was_read_and_says_so(prefix, tmp_path):
     short = tmp_path / "short.cxf"
     short.write_bytes(sheet[:cut])
     read = records(sheet[:cut]) - 1   # the border cut short among its vertices is not drawn
-    assert view(prefix, short)[1] == f"Il file \"{short}\" è incompleto: sono mostrati gli {read} elementi letti."
+    assert view(prefix, short)[1] == f"Il file \"{short}\" è incompleto: sono mostrati gli elementi letti ({read})."
 
 
 @pytest.mark.parametrize("name, content, notice", [
@@ -172,9 +172,9 @@ def fit_spline(path):
 
 
 @pytest.mark.parametrize("make, shown", [
-    (minsert_array, r'Il file "{}" è troppo grande per mostrarlo intero: sono mostrati gli \d+ elementi letti\.'),
-    (nested_blocks, r'Il file "{}" è troppo grande per mostrarlo intero: sono mostrati gli 1 elementi letti\.'),
-    (cut_drawing, r'Il file "{}" è incompleto: sono mostrati gli ([1-9]|[1-9]\d|1[01]\d) elementi letti\.'),
+    (minsert_array, r'Il file "{}" è troppo grande per mostrarlo intero: sono mostrati gli elementi letti \(\d+\)\.'),
+    (nested_blocks, r'Il file "{}" è troppo grande per mostrarlo intero: sono mostrati gli elementi letti \(1\)\.'),
+    (cut_drawing, r'Il file "{}" è incompleto: sono mostrati gli elementi letti \(([1-9]|[1-9]\d|1[01]\d)\)\.'),
     (marked, "3 elementi"),
     (fit_spline, "3 elementi"),
 ])

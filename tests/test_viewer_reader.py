@@ -100,7 +100,7 @@ def test_a_bomb_padded_with_a_hole_ends_within_its_limit_and_the_reader_stays_sm
     # The time counts the bytes the file holds, not its size: the 4 s of a small file.
     assert time.monotonic() - start < 10
     assert 0 < peak < 1 << 20
-    assert f'241: Il file "{path}" è troppo grande per mostrarlo intero: sono mostrati gli 1 elementi letti.' \
+    assert f'241: Il file "{path}" è troppo grande per mostrarlo intero: sono mostrati gli elementi letti (1).' \
         in err.decode()
 
 

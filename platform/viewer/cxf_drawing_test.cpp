@@ -1,5 +1,7 @@
 #include "platform/viewer/cxf_drawing.h"
 
+#include "platform/viewer/test_drawings.h"
+
 #include <gtest/gtest.h>
 
 namespace viewer {
@@ -61,6 +63,22 @@ TEST(CxfDrawing, TextsAreTheWindowsCodePage)
         ReadSheet(std::string(kHeader) + "TESTO\r\n\x80 Citt\xE0 \x93x\x94\r\n1\r\n0\r\n5\r\n5\r\nEOF\r\n");
     ASSERT_EQ(read.drawing.Labels().size(), 1u);
     EXPECT_EQ(read.drawing.Text(read.drawing.Labels()[0]), "€ Città “x”");
+}
+
+// Sheets may lie at negative coordinates: a line in any tile, first or not.
+TEST(CxfDrawing, ALineInAnyTileAroundTheOriginIsKept)
+{
+    for (const auto& lines : test::TileCases()) {
+        std::string sheet = kHeader;
+        for (const std::vector<test::Point>& line : lines) {
+            sheet += "LINEA\r\n1\r\n" + std::to_string(line.size()) + "\r\n";
+            for (const test::Point p : line)
+                sheet += std::to_string(p.x) + "\r\n" + std::to_string(p.y) + "\r\n";
+        }
+        const Read read = ReadSheet(sheet + "EOF\r\n");
+        EXPECT_EQ(read.end, ReadEnd::Whole);
+        test::ExpectPaths(read.drawing, lines);
+    }
 }
 
 }  // namespace

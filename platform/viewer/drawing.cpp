@@ -72,14 +72,13 @@ std::uint32_t Drawing::OriginOf(double x, double y)
     const auto row = static_cast<std::int32_t>(std::lround(y / kTile));
     const std::uint64_t tile =
         (std::uint64_t{static_cast<std::uint32_t>(column)} << 32) | static_cast<std::uint32_t>(row);
-    if (tile != lastTile_) {
+    if (!lastTile_ || lastTile_->first != tile) {
         const auto [at, added] = tiles_.try_emplace(tile, static_cast<std::uint32_t>(origins_.size()));
         if (added)
             origins_.push_back({column * kTile, row * kTile});
-        lastTile_ = tile;
-        lastOrigin_ = at->second;
+        lastTile_.emplace(tile, at->second);
     }
-    return lastOrigin_;
+    return lastTile_->second;
 }
 
 void Drawing::StartPath(Colour colour, PathKind kind)

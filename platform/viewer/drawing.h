@@ -10,9 +10,11 @@
 #include <QRgb>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace viewer {
@@ -127,8 +129,9 @@ private:
 
     std::vector<Origin> origins_;
     std::unordered_map<std::uint64_t, std::uint32_t> tiles_;   // a tile's key to its origin
-    std::uint64_t lastTile_ = ~std::uint64_t{0};
-    std::uint32_t lastOrigin_ = 0;
+    // The tile asked for last and its origin: paths come mostly tile by tile.
+    // Every key is some tile's, so none can stand for "none yet".
+    std::optional<std::pair<std::uint64_t, std::uint32_t>> lastTile_;
 
     std::vector<WideVertex> pending_;   // the path in the making
     Path pendingPath_{};

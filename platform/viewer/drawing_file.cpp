@@ -112,7 +112,8 @@ std::uint64_t HeldBytes(const struct stat& info)
 // What was read, when it is not the whole file.
 std::string PartNotice(const std::string& file, ReadEnd end, const Drawing& drawing)
 {
-    const std::string shown = ": sono mostrati gli " + std::to_string(drawing.Elements()) + " elementi letti.";
+    // The count apart, so that the words are right for one element as for many.
+    const std::string shown = ": sono mostrati gli elementi letti (" + std::to_string(drawing.Elements()) + ").";
     switch (end) {
     case ReadEnd::Whole: return {};
     case ReadEnd::Cut: return "Il file " + Quoted(file) + " è incompleto" + shown;

@@ -72,5 +72,51 @@ TEST(DrawingPainter, AMultilineTextIsPaintedLineUnderLine)
     EXPECT_GT(rows[1].first - rows[0].first, (rows[0].second - rows[0].first) * 3 / 2);
 }
 
+// A line of 50000 vertices (painted in pieces), a square of 20000 with a
+// hole (filled a lot of rings at a time), a thousand short lines, markers
+// and labels, painted in slices each given no time at all: the same picture
+// as painted whole.
+TEST(DrawingPainter, PaintedInSlicesItIsThePictureOfItPaintedWhole)
+{
+    Drawing drawing;
+    drawing.StartPath(kRed);
+    for (int i = 0; i < 50000; ++i)
+        drawing.AddVertex(i / 500.0, (i % 2) * 10 + i / 5000.0);
+    drawing.EndPath();
+    drawing.StartPath(kRed, PathKind::Fill);
+    for (int i = 0; i < 20000; ++i)
+        drawing.AddVertex(i < 10000 ? i / 100.0 : 100, i < 10000 ? -100 : -100 + (i - 10000) / 100.0);
+    drawing.AddVertex(0, 0);
+    drawing.EndPath();
+    drawing.StartPath(kRed, PathKind::Hole);
+    for (const auto& [x, y] : {std::pair{40, -60}, {60, -60}, {60, -40}, {40, -40}})
+        drawing.AddVertex(x, y);
+    drawing.EndPath();
+    for (int i = 0; i < 1000; ++i) {
+        drawing.StartPath(0xFF00FF00 + i);
+        drawing.AddVertex(i / 10.0, 50);
+        drawing.AddVertex(i / 10.0 + 3, 60 + i % 7);
+        drawing.EndPath();
+        drawing.AddMarker(i / 10.0, 70, MarkerShape::CircledCross, 0xFF0000FF);
+        drawing.AddLabel(i % 100, 80 + i / 100 * 2, 1.5, 0, std::to_string(i), 0xFFFFFF00);
+    }
+    const QSize size(500, 500);
+    const View view = FitView(drawing, size, 0);
+    QImage sliced(size, QImage::Format_RGB32);
+    sliced.fill(Qt::black);
+    DrawingPainter painting(drawing, view);
+    int slices = 1;
+    for (;; ++slices) {
+        QPainter painter(&sliced);
+        if (painting.PaintUntil(painter, DrawingPainter::Clock::time_point::min()))
+            break;
+    }
+    EXPECT_GT(slices, 10);
+    EXPECT_EQ(sliced, Painted(drawing, size));
+    const QPointF filled = view.ToScreen(20, -80), hole = view.ToScreen(50, -50);   // lots of one ring each
+    EXPECT_EQ(sliced.pixel(filled.toPoint()), kRed);
+    EXPECT_EQ(sliced.pixel(hole.toPoint()), kBlack);
+}
+
 }  // namespace
 }  // namespace viewer

@@ -184,5 +184,19 @@ TEST(DxfReading, AFileEndingInCarriageReturnsIsReadToItsEnd)
     }
 }
 
+// Drawings may lie at negative coordinates: a line in any tile, first or not.
+TEST(DxfReading, ALineInAnyTileAroundTheOriginIsKept)
+{
+    for (const auto& lines : test::TileCases()) {
+        std::string entities;
+        for (const std::vector<test::Point>& line : lines)
+            entities += "0\nLINE\n8\n0\n10\n" + std::to_string(line[0].x) + "\n20\n" + std::to_string(line[0].y) +
+                        "\n11\n" + std::to_string(line[1].x) + "\n21\n" + std::to_string(line[1].y) + "\n";
+        const Read read = ReadDxf(Dxf("AC1015", "ANSI_1252", entities));
+        EXPECT_EQ(read.end, ReadEnd::Whole);
+        test::ExpectPaths(read.drawing, lines);
+    }
+}
+
 }  // namespace
 }  // namespace viewer

@@ -1,7 +1,6 @@
 #include "platform/viewer/viewer_control.h"
 
 #include "platform/mfc/text_edge.h"
-#include "platform/viewer/drawing_painter.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -21,6 +20,8 @@ constexpr double kZoomPerPixel = 1.01;         // per pixel dragged up in the mo
 constexpr double kFarthestOut = 1e-2, kFarthestIn = 1e6;   // the zoom's range, against the whole drawing
 // While reading, what has come is shown this often, less often when painting it takes long.
 constexpr qint64 kShowEvery = 250;
+// How long a slice of the painting goes on: the event loop is free between them.
+constexpr std::chrono::milliseconds kSlice{40};
 const QColor kBackground(Qt::black);
 const QColor kNoticeColour(Qt::white);
 
@@ -38,6 +39,8 @@ ViewerControl::ViewerControl(QWidget* parent, const StoredState& state)
     setMouseTracking(false);
     due_.setSingleShot(true);
     connect(&due_, &QTimer::timeout, this, &ViewerControl::StepReading);
+    sliceDue_.setSingleShot(true);
+    connect(&sliceDue_, &QTimer::timeout, this, &ViewerControl::PaintSlice);
     SetFile(state.file);
 }
 
@@ -49,6 +52,7 @@ ViewerControl::~ViewerControl()
 void ViewerControl::SetFile(const std::string& file)
 {
     DropNotifier();
+    painting_.reset();
     reading_.reset();
     file_ = file;
     reading_ = std::make_unique<DrawingFile>(file);
@@ -107,34 +111,74 @@ void ViewerControl::DropNotifier()
     notifier_ = nullptr;
 }
 
+// While reading, a picture is painted whole before the next is begun.
 void ViewerControl::ShowProgress()
 {
-    if (!reading_->Done() && sinceShown_.elapsed() < std::max(kShowEvery, 4 * paintMilliseconds_))
+    if (!reading_->Done() &&
+        (painting_ || sinceShown_.elapsed() < std::max(kShowEvery, 4 * paintMilliseconds_)))
         return;
     sinceShown_.start();
-    if (viewMoved_) {
-        picture_ = QImage();
-        update();
-    } else {
-        Fit();
-    }
+    if (viewMoved_)
+        Repaint(false);
+    else
+        Fit(false);
 }
 
-void ViewerControl::Fit()
+void ViewerControl::Fit(bool chosen)
 {
     viewMoved_ = false;
     View fitted = FitView(shown().drawing, size(), kMargin);
     fitScale_ = fitted.scale;
-    SetView(fitted);
+    SetView(fitted, chosen);
 }
 
-void ViewerControl::SetView(const View& view)
+void ViewerControl::SetView(const View& view, bool chosen)
 {
     view_ = view;
     view_.scale = std::clamp(view.scale, fitScale_ * kFarthestOut, fitScale_ * kFarthestIn);
-    picture_ = QImage();
     dragOffset_ = {};
-    update();
+    Repaint(chosen);
+}
+
+// The canvas keeps its memory from one picture to the next: a new one's
+// pages would take long to come, on a busy machine.
+void ViewerControl::Repaint(bool chosen)
+{
+    if (canvas_.size() != size() || !canvas_.isDetached())
+        canvas_ = QImage(size(), QImage::Format_RGB32);
+    canvas_.fill(kBackground);
+    painting_ = std::make_unique<DrawingPainter>(shown().drawing, view_);
+    paintingMilliseconds_ = 0;
+    fresh_ = true;
+    showCanvas_ = chosen || picture_.size() != size();
+    sliceDue_.start(0);
+    if (showCanvas_)
+        update();
+}
+
+void ViewerControl::PaintSlice()
+{
+    if (!painting_)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    QPainter painter(&canvas_);
+    const bool done = painting_->PaintUntil(painter, DrawingPainter::Clock::now() + kSlice);
+    painter.end();
+    paintingMilliseconds_ += slice.elapsed();
+    fresh_ = false;
+    if (done) {
+        painting_.reset();
+        sliceDue_.stop();
+        std::swap(picture_, canvas_);
+        showCanvas_ = false;
+        paintMilliseconds_ = paintingMilliseconds_;
+        update();
+        return;
+    }
+    sliceDue_.start(0);
+    if (showCanvas_)
+        update();
 }
 
 // Kept while more of the drawing comes.
@@ -149,21 +193,16 @@ void ViewerControl::resizeEvent(QResizeEvent*)
     Fit();
 }
 
+// A small drawing is painted whole in its first slice, which is painted here
+// if it has not been yet: what is painted now shows it.
 void ViewerControl::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull() || picture_.size() != size()) {
-        QElapsedTimer painting;
-        painting.start();
-        picture_ = QImage(size(), QImage::Format_RGB32);
-        picture_.fill(kBackground);
-        QPainter painter(&picture_);
-        PaintDrawing(painter, shown().drawing, view_);
-        paintMilliseconds_ = painting.elapsed();
-    }
+    if (painting_ && fresh_)
+        PaintSlice();
     QPainter painter(this);
     if (!dragOffset_.isNull())
         painter.fillRect(rect(), kBackground);
-    painter.drawImage(dragOffset_, picture_);
+    painter.drawImage(dragOffset_, showCanvas_ ? canvas_ : picture_);
     PaintNotice(painter);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/mfc/hosted_control.h"
 #include "platform/viewer/drawing_file.h"
+#include "platform/viewer/drawing_painter.h"
 #include "platform/viewer/stored_state.h"
 #include "platform/viewer/view.h"
 
@@ -36,8 +37,8 @@ public:
     bool PutStringProperty(DISPID id, const std::string& value) override;
     // The file property, then "N elementi" or the notice.
     std::vector<std::string> DumpLines() const override;
-    // Still reading its file.
-    bool Busy() const override { return !reading_->Done(); }
+    // Still reading its file, or painting what it shows.
+    bool Busy() const override { return !reading_->Done() || painting_; }
 
     // The right button's menu.
     std::unique_ptr<QMenu> MakeMenu();
@@ -59,9 +60,13 @@ private:
     void AwaitReading();
     void DropNotifier();
     void ShowProgress();
-    void Fit();
-    void SetView(const View& view);
+    // A view that the user did not choose is painted behind the picture shown,
+    // which it replaces once whole; one the user chose is shown as it is painted.
+    void Fit(bool chosen = true);
+    void SetView(const View& view, bool chosen = true);
     void MoveView(const View& view);
+    void Repaint(bool chosen);
+    void PaintSlice();
     void PaintNotice(QPainter& painter);
 
     std::string file_;
@@ -69,11 +74,18 @@ private:
     QSocketNotifier* notifier_ = nullptr;   // on what the reading awaits
     QTimer due_;                            // when its next step is due
     QElapsedTimer sinceShown_;              // while reading, since what had come was last shown
-    qint64 paintMilliseconds_ = 0;          // what the last painting of the picture took
+    qint64 paintMilliseconds_ = 0;          // what the last whole painting of the picture took
     bool viewMoved_ = false;                // by the user, since the last fit
     View view_;
     double fitScale_ = 1;
-    QImage picture_;        // the drawing as the view shows it; null when it must be painted again
+    QImage picture_;        // the drawing as the view last showed it, whole
+    // The picture being painted, a slice at a time, and what its slices took so far.
+    QImage canvas_;
+    std::unique_ptr<DrawingPainter> painting_;
+    QTimer sliceDue_;
+    qint64 paintingMilliseconds_ = 0;
+    bool fresh_ = false;    // no slice of it painted yet
+    bool showCanvas_ = false;
     Mode mode_ = Mode::Pan;
     bool dragging_ = false;
     QPointF dragFrom_;      // where the button went down

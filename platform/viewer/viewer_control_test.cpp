@@ -179,7 +179,7 @@ TEST(BadSheets, ExtremeValuesAndCountsDrawWithoutHarm)
     control.SetFile(path.string());
     ReadToEnd(control);
     EXPECT_EQ(control.DumpLines()[1],
-              "Il file \"" + path.string() + "\" è incompleto: sono mostrati gli 3 elementi letti.");
+              "Il file \"" + path.string() + "\" è incompleto: sono mostrati gli elementi letti (3).");
     for (int delta : {0, 1200, 1200, 1200, -12000}) {
         QWheelEvent event(QPointF(150, 100), control.mapToGlobal(QPointF(150, 100)), {}, {0, delta}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -246,6 +246,61 @@ TEST(Reading, TheDialogAnswersWhileTheControlReadsAndClosingItStopsTheReader)
     dialog.reset();
     EXPECT_EQ(Readers(), 0);
     EXPECT_LT(elapsed.elapsed(), 2000);
+}
+
+}  // namespace
+}  // namespace viewer
+
+namespace viewer {
+namespace {
+
+// 200 by 200 metres full of labels, each some 5 pixels high in a 400 by 300
+// control: painting them all takes over half a second.
+std::string CrowdedSheet()
+{
+    std::string sheet = "MAPPA\r\nA123_0015A0\r\n1000\r\n";
+    for (int i = 0; i < 100000; ++i)
+        sheet += "TESTO\r\nPARTICELLA " + std::to_string(i) + "\r\n40\r\n0\r\n" + std::to_string(i % 200) + "\r\n" +
+                 std::to_string(i / 500) + "\r\n";
+    return sheet + "EOF\r\n";
+}
+
+// From the file's opening to its whole picture, the dialog's event loop is
+// never held for long, and a key closes the dialog at once.
+TEST(Painting, NoStepOfReadingOrPaintingHoldsTheEventLoopLong)
+{
+    const test::TempFile sheet("crowded.cxf", CrowdedSheet());
+    auto dialog = std::make_unique<QDialog>();
+    auto* control = new ViewerControl(dialog.get(), StoredState{});
+    control->resize(400, 300);
+    dialog->show();
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    control->SetFile(sheet.Path());
+    clock.start();
+    tick.start(5);
+    while (control->Busy() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_FALSE(control->Busy());
+    EXPECT_LT(longest, 250);
+
+    // Again, from a zoom, and the dialog closed while the picture is painted.
+    const QPointF middle(200, 150);
+    QWheelEvent wheel(middle, control->mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(control, &wheel);
+    clock.restart();
+    last = 0;
+    QTest::qWait(100);
+    EXPECT_TRUE(control->Busy());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_LT(longest, 250);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ std::string Polyline(const FitPointSpline& spline)
     Put(out, 0, "LWPOLYLINE");
     for (std::string_view pair : spline.generic)
         out += pair;
+    out += spline.colour;   // after its own, which it overrides
     Put(out, 100, "AcDbPolyline");
     Put(out, 90, std::to_string(curve.size()));
     Put(out, 70, "0");

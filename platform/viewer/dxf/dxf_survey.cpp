@@ -63,8 +63,8 @@ public:
 
 private:
     void Header(const DxfPair& pair);
-    // Reads a SPLINE from the pair after its start; false at the file's end.
-    bool Spline(std::size_t start);
+    // Reads a SPLINE from its start, the pair read last; false at the file's end.
+    bool Spline();
 
     std::string_view bytes_;
     DxfPairs pairs_;
@@ -85,7 +85,7 @@ Survey Surveyor::Run()
         }
         const bool entities = section_ == "ENTITIES" || section_ == "BLOCKS";
         if (entities && pair_.code == 0 && pair_.value == "SPLINE") {
-            more = Spline(pair_.start);
+            more = Spline();
             continue;
         }
         if (pair_.code == 2 && variable_ == "SECTION")
@@ -119,12 +119,17 @@ void Surveyor::Header(const DxfPair& pair)
         codePage_ = pair.value;
 }
 
-bool Surveyor::Spline(std::size_t start)
+bool Surveyor::Spline()
 {
-    FitPointSpline spline{start, start, {}, {}};
+    FitPointSpline spline{pair_.start, pair_.start, {}, {}, {}};
     FitPoints& fit = spline.points;
-    bool controlled = false, more;
-    while ((more = pairs_.Next(pair_)) && pair_.code != 0) {
+    const bool inBlock = section_ == "BLOCKS";
+    bool controlled = false, more = true;
+    for (;;) {
+        if (inBlock)
+            blockColours_.Take(section_, pair_);
+        if (!(more = pairs_.Next(pair_)) || pair_.code == 0)
+            break;
         const double value = Number(pair_.value);
         switch (pair_.code) {
         case 10: controlled = true; break;
@@ -142,8 +147,12 @@ bool Surveyor::Spline(std::size_t start)
         }
     }
     spline.end = more ? pair_.start : bytes_.size();
-    if (more && !controlled && fit.points.size() >= 2)
+    if (more && !controlled && fit.points.size() >= 2) {
+        // Written anew, with the colour its block gives it.
+        if (inBlock)
+            spline.colour = blockColours_.TakeEntityColour();
         survey_.splines.push_back(std::move(spline));
+    }
     return more;
 }
 

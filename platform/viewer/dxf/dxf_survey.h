@@ -16,6 +16,7 @@ namespace viewer::dxf {
 struct FitPointSpline {
     std::size_t start = 0, end = 0;           // its bytes in the file
     std::vector<std::string_view> generic;    // its layer, colour, handle, ... pairs, as they stand
+    std::string colour;                       // colour pairs that stand in for those, when not empty
     FitPoints points;
 };
 
