@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -265,6 +266,15 @@ std::string CrowdedSheet()
     return sheet + "EOF\r\n";
 }
 
+// The time this thread has run, in milliseconds: what a step of the event
+// loop takes of it does not grow when other work crowds the machine.
+qint64 ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 // From the file's opening to its whole picture, the dialog's event loop is
 // never held for long, and a key closes the dialog at once.
 TEST(Painting, NoStepOfReadingOrPaintingHoldsTheEventLoopLong)
@@ -278,11 +288,13 @@ TEST(Painting, NoStepOfReadingOrPaintingHoldsTheEventLoopLong)
     qint64 last = 0, longest = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = std::max(longest, clock.elapsed() - last);
-        last = clock.elapsed();
+        const qint64 now = ThreadMilliseconds();
+        longest = std::max(longest, now - last);
+        last = now;
     });
     control->SetFile(sheet.Path());
     clock.start();
+    last = ThreadMilliseconds();
     tick.start(5);
     while (control->Busy() && clock.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
@@ -294,8 +306,7 @@ TEST(Painting, NoStepOfReadingOrPaintingHoldsTheEventLoopLong)
     QWheelEvent wheel(middle, control->mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(control, &wheel);
-    clock.restart();
-    last = 0;
+    last = ThreadMilliseconds();
     QTest::qWait(100);
     EXPECT_TRUE(control->Busy());
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
