@@ -42,7 +42,7 @@ void ReaderProcess::Kill()
 bool ReaderProcess::Reaped()
 {
     if (end_ == win::ChildEnd::Running)
-        end_ = win::ReapChild(child_.pid);
+        end_ = win::ReapChild(child_);
     return end_ != win::ChildEnd::Running;
 }
 
@@ -52,8 +52,9 @@ ReaderProcess::~ReaderProcess()
     Kill();
     pollfd ended{child_.pidfd, POLLIN, 0};
     if (!Reaped() && !(poll(&ended, 1, kReapMilliseconds) > 0 && Reaped()))
-        win::ReapLater(child_.pid);
-    close(child_.pidfd);
+        win::ReapLater(child_);
+    else
+        close(child_.pidfd);
 }
 
 }  // namespace viewer

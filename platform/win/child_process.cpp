@@ -150,9 +150,11 @@ int Clone(Plan& plan, Child& child)
     return 0;
 }
 
-void WaitFor(pid_t pid)
+// By the pidfd, so that no other child that took the same number is waited for.
+void WaitFor(int pidfd)
 {
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    siginfo_t info;
+    while (waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(pidfd), &info, WEXITED) < 0 && errno == EINTR) {
     }
 }
 
@@ -191,7 +193,7 @@ int StartChild(const ChildSetup& setup, Child& child)
         if (got != sizeof error)
             error = 0;
         if (error != 0) {
-            WaitFor(child.pid);
+            WaitFor(child.pidfd);
             close(child.pidfd);
             child = {};
         }
@@ -200,26 +202,33 @@ int StartChild(const ChildSetup& setup, Child& child)
     return error;
 }
 
-ChildEnd ReapChild(pid_t pid)
+ChildEnd ReapChild(const Child& child)
 {
-    int status = 0;
-    pid_t waited;
-    while ((waited = waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+    siginfo_t info{};
+    int waited;
+    while ((waited = waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(child.pidfd), &info,
+                            WEXITED | WNOHANG)) < 0 &&
+           errno == EINTR) {
     }
-    if (waited == 0)
-        return ChildEnd::Running;
     // ECHILD: the system collected it already, and its status with it.
-    if (waited != pid)
+    if (waited < 0)
         return ChildEnd::Unknown;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ChildEnd::Succeeded : ChildEnd::Failed;
+    if (info.si_pid == 0)
+        return ChildEnd::Running;
+    return info.si_code == CLD_EXITED && info.si_status == 0 ? ChildEnd::Succeeded : ChildEnd::Failed;
 }
 
-void ReapLater(pid_t pid)
+void ReapLater(Child child)
 {
+    const auto collect = [pidfd = child.pidfd] {
+        WaitFor(pidfd);
+        close(pidfd);
+    };
     try {
-        std::thread([pid] { WaitFor(pid); }).detach();
+        std::thread(collect).detach();
     } catch (const std::system_error&) {
         // Out of threads: it stays a zombie until the program ends.
+        close(child.pidfd);
     }
 }
 

@@ -52,10 +52,10 @@ enum class ChildEnd {
 };
 
 // Collects the child if it has ended, without waiting.
-ChildEnd ReapChild(pid_t pid);
+ChildEnd ReapChild(const Child& child);
 
 // Leaves the child to a reaper of its own, which collects it whenever it
-// ends, so that it is never left as a zombie.
-void ReapLater(pid_t pid);
+// ends, so that it is never left as a zombie; the reaper closes its pidfd.
+void ReapLater(Child child);
 
 }  // namespace win

@@ -225,7 +225,7 @@ TEST(ChildProcess, ItsEndIsToldAndALostStatusIsToldAsLost)
         ASSERT_EQ(StartChild(setup, child), 0);
         pollfd ended{child.pidfd, POLLIN, 0};
         ASSERT_EQ(poll(&ended, 1, 5000), 1);
-        EXPECT_EQ(ReapChild(child.pid), c.end) << c.script;
+        EXPECT_EQ(ReapChild(child), c.end) << c.script;
         close(child.pidfd);
     }
 }
@@ -237,9 +237,8 @@ TEST(ChildProcess, AChildLeftToTheReaperIsCollectedWhenItEnds)
     setup.args = {"sleep", "0.2"};
     Child child;
     ASSERT_EQ(StartChild(setup, child), 0);
-    EXPECT_EQ(ReapChild(child.pid), ChildEnd::Running);
-    ReapLater(child.pid);
-    close(child.pidfd);
+    EXPECT_EQ(ReapChild(child), ChildEnd::Running);
+    ReapLater(child);
     siginfo_t info{};
     for (int i = 0; i < 500 && !(waitid(P_PID, child.pid, &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD);
          ++i)

@@ -5,8 +5,6 @@
 #include "platform/win/paths.h"
 #include "platform/win/system_error.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <ctime>
 #include <string>
@@ -26,8 +24,7 @@ int StartNoWait(std::string program, std::vector<std::string> args)
     Child child;
     if (int error = StartChild(setup, child))
         return error;
-    close(child.pidfd);
-    ReapLater(child.pid);
+    ReapLater(child);
     return 0;
 }
 
